@@ -1,0 +1,153 @@
+#include "platform/pictures.h"
+
+#include "platform/atomic_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace platform::pictures {
+
+namespace {
+
+// No picture the programs handle comes near this; larger claims are hostile or broken.
+constexpr int MaxSide = 16384;
+constexpr qint64 MaxFileBytes = qint64(256) << 20;
+
+quint32 be32(const char* p) { return qFromBigEndian<quint32>(p); }
+
+// A PNG is whole when its chunks, walked by their lengths, end with IEND inside the file.
+bool pngComplete(const QByteArray& bytes) {
+    qsizetype pos = 8;
+    while (pos + 12 <= bytes.size()) {
+        const quint32 length = be32(bytes.constData() + pos);
+        if (length > quint32(bytes.size())) return false;
+        if (bytes.mid(pos + 4, 4) == "IEND") return true;
+        pos += 12 + qsizetype(length);
+    }
+    return false;
+}
+
+// A JPEG is whole when an end-of-image marker follows its first scan.
+bool jpegComplete(const QByteArray& bytes) {
+    const qsizetype scan = bytes.indexOf(QByteArrayLiteral("\xFF\xDA"));
+    return scan >= 0 && bytes.indexOf(QByteArrayLiteral("\xFF\xD9"), scan + 2) > scan;
+}
+
+// A BMP is whole when the pixel data its header describes fits in the file. Compressed
+// bitmaps have no fixed size; their decoder checks them.
+bool bmpComplete(const QByteArray& bytes) {
+    if (bytes.size() < 30) return false;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 offset = qFromLittleEndian<quint32>(p + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(p + 14);
+    qint64 width, height, bits, compression = 0;
+    if (headerSize == 12) {
+        width = qFromLittleEndian<quint16>(p + 18);
+        height = qFromLittleEndian<quint16>(p + 20);
+        bits = qFromLittleEndian<quint16>(p + 24);
+    } else {
+        if (bytes.size() < 34) return false;
+        width = qFromLittleEndian<qint32>(p + 18);
+        height = std::abs(qint64(qFromLittleEndian<qint32>(p + 22)));
+        bits = qFromLittleEndian<quint16>(p + 28);
+        compression = qFromLittleEndian<quint32>(p + 30);
+    }
+    if (compression != 0 && compression != 3) return true;
+    if (width <= 0 || width > MaxSide || height > MaxSide || bits <= 0 || bits > 32) return false;
+    const qint64 stride = ((width * bits + 31) / 32) * 4;
+    return qint64(offset) + stride * height <= bytes.size();
+}
+
+bool complete(const QByteArray& format, const QByteArray& bytes) {
+    if (format == "png") return pngComplete(bytes);
+    if (format == "jpeg" || format == "jpg") return jpegComplete(bytes);
+    if (format == "bmp" || format == "dib") return bmpComplete(bytes);
+    return true;
+}
+
+} // namespace
+
+QImage load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+
+    // The content decides the kind, as the Windows picture loader does; the name may lie.
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format.isEmpty()) return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide) return {};
+    if (!complete(format, bytes)) return {};
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return {};
+    if (image.width() > MaxSide || image.height() > MaxSide) return {};
+    return image;
+}
+
+namespace {
+
+void put16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void put32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+} // namespace
+
+bool saveBitmap(const QImage& image, const QString& path) {
+    if (image.isNull() || image.width() > MaxSide || image.height() > MaxSide) return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const quint32 stride = quint32((width * 3 + 3) & ~3);
+    const quint32 pixelBytes = stride * quint32(height);
+
+    QByteArray out;
+    out.reserve(54 + qsizetype(pixelBytes));
+    // BITMAPFILEHEADER
+    out.append("BM", 2);
+    put32(out, 54 + pixelBytes);
+    put32(out, 0);
+    put32(out, 54);
+    // BITMAPINFOHEADER: bottom-up, 24 bits, uncompressed
+    put32(out, 40);
+    put32(out, quint32(width));
+    put32(out, quint32(height));
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0);
+    put32(out, pixelBytes);
+    put32(out, quint32(qMax(0, rgb.dotsPerMeterX())));
+    put32(out, quint32(qMax(0, rgb.dotsPerMeterY())));
+    put32(out, 0);
+    put32(out, 0);
+
+    QByteArray row(qsizetype(stride), '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        char* p = row.data();
+        for (int x = 0; x < width; ++x) {
+            *p++ = char(qBlue(line[x]));
+            *p++ = char(qGreen(line[x]));
+            *p++ = char(qRed(line[x]));
+        }
+        out.append(row);
+    }
+    return writeFileAtomically(path, out);
+}
+
+} // namespace platform::pictures
