@@ -12,7 +12,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        file.commit();  // discards the temporary file
+        file.commit(); // discards the temporary file
         return false;
     }
     return file.commit();

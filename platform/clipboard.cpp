@@ -9,8 +9,9 @@ namespace platform::clipboard {
 namespace {
 QClipboard* board() {
     // Without a GUI application there is no clipboard to talk to.
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
-                                                                         : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::clipboard()
+               : nullptr;
 }
 } // namespace
 
@@ -35,7 +36,9 @@ bool hasBitmap() {
 
 QImage bitmap() {
     QClipboard* c = board();
-    return c ? c->image() : QImage();
+    const QImage image = c ? c->image() : QImage();
+    // Clipboard bitmaps carry no transparency; the programs work on opaque RGB32 pixels.
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
 void clear() {

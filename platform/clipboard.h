@@ -10,7 +10,7 @@ void setText(const QString& text);
 QString text();
 void setBitmap(const QImage& image);
 bool hasBitmap();
-QImage bitmap();  // null when the clipboard holds no picture
+QImage bitmap(); // opaque RGB32; null when the clipboard holds no picture
 void clear();
 
 } // namespace platform::clipboard

@@ -3,9 +3,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
-#include <limits>
 
 namespace platform {
 
@@ -67,9 +67,13 @@ double radixNumber(const QString& s, qsizetype pos, int radix) {
 
 } // namespace
 
-int RoundHalfEven(double value) { return roundSaturating<int>(value); }
+int RoundHalfEven(double value) {
+    return roundSaturating<int>(value);
+}
 
-std::int64_t RoundHalfEven64(double value) { return roundSaturating<std::int64_t>(value); }
+std::int64_t RoundHalfEven64(double value) {
+    return roundSaturating<std::int64_t>(value);
+}
 
 double Val(const QString& text) {
     const QString s = compact(text);
@@ -117,13 +121,15 @@ double Val(const QString& text) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     double value = strtod_l(number.c_str(), nullptr, cLocale);
     if (std::isinf(value))
-        value = value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+        value =
+            value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     return value;
 }
 
 QString Format(long long value, const QString& zeros) {
     const int width = int(zeros.count(u'0'));
-    QString digits = QString::number(value < 0 ? -(unsigned long long)(value) : (unsigned long long)(value));
+    QString digits =
+        QString::number(value < 0 ? -(unsigned long long)(value) : (unsigned long long)(value));
     if (digits.size() < width) digits.prepend(QString(width - digits.size(), u'0'));
     return value < 0 ? QStringLiteral("-") + digits : digits;
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr int MaxSide = 16384;
 constexpr qint64 MaxFileBytes = qint64(256) << 20;
 
-quint32 be32(const char* p) { return qFromBigEndian<quint32>(p); }
+quint32 be32(const char* p) {
+    return qFromBigEndian<quint32>(p);
+}
 
 // A PNG is whole when its chunks, walked by their lengths, end with IEND inside the file.
 bool pngComplete(const QByteArray& bytes) {
@@ -60,10 +62,46 @@ bool bmpComplete(const QByteArray& bytes) {
     return qint64(offset) + stride * height <= bytes.size();
 }
 
+// A GIF is whole when its blocks, walked by their sizes, hold at least one complete image and
+// end at a block boundary (the trailer byte is often missing in files that load elsewhere).
+bool gifComplete(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    auto colourTable = [](uchar flags) { return (flags & 0x80) ? 3 * (2 << (flags & 7)) : 0; };
+    // Skips a chain of data sub-blocks; false when the chain runs past the end.
+    auto skipSubBlocks = [&](qsizetype& pos) {
+        while (pos < size) {
+            const int length = p[pos++];
+            if (length == 0) return true;
+            pos += length;
+        }
+        return false;
+    };
+    if (size < 13) return false;
+    qsizetype pos = 13 + colourTable(p[10]);
+    bool image = false;
+    while (pos < size) {
+        const uchar kind = p[pos++];
+        if (kind == 0x3B) return image;
+        if (kind == 0x21) {
+            if (++pos > size || !skipSubBlocks(pos)) return false;
+        } else if (kind == 0x2C) {
+            if (pos + 9 > size) return false;
+            pos += 9 + colourTable(p[pos + 8]);
+            if (++pos > size || !skipSubBlocks(pos)) return false; // LZW code size first
+            image = true;
+        } else {
+            return false;
+        }
+    }
+    return image && pos == size;
+}
+
 bool complete(const QByteArray& format, const QByteArray& bytes) {
     if (format == "png") return pngComplete(bytes);
     if (format == "jpeg" || format == "jpg") return jpegComplete(bytes);
     if (format == "bmp" || format == "dib") return bmpComplete(bytes);
+    if (format == "gif") return gifComplete(bytes);
     return true;
 }
 

@@ -24,7 +24,7 @@ struct MessageRequest {
     QString title;
     MessageIcon icon = MessageIcon::None;
     Buttons buttons = Buttons::Ok;
-    int defaultButton = 0;  // index of the default button among the box's buttons
+    int defaultButton = 0; // index of the default button among the box's buttons
 };
 
 struct FileRequest {
@@ -32,10 +32,10 @@ struct FileRequest {
     QString title;
     // Windows filter pairs, "Description|*.ico;*.cur|All|*.*", as the programs write them.
     QString filter;
-    int filterIndex = 1;  // 1-based, as in the Windows dialogs
-    QString defaultExtension;  // without the dot
+    int filterIndex = 1;      // 1-based, as in the Windows dialogs
+    QString defaultExtension; // without the dot
     QString initialFolder;
-    QString fileName;  // proposed name
+    QString fileName; // proposed name
     bool overwritePrompt = false;
     bool fileMustExist = false;
     bool pathMustExist = false;
@@ -69,8 +69,9 @@ public:
     virtual QStringList fontFamilies() = 0;
 };
 
-// The prompter the programs use; the Qt one unless a test installed another. The previous one
-// comes back when the returned guard is destroyed.
+// The prompter the programs use; the Qt one unless a test installed another with a
+// PrompterOverride, whose destruction brings the previous one back. Both are defined in
+// platform_ui (platform/ui/qt_prompter.cpp): whatever asks questions links that library.
 Prompter& prompter();
 class PrompterOverride {
 public:

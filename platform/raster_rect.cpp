@@ -1,31 +1,57 @@
 #include "platform/raster.h"
+#include "platform/raster_stroke.h"
 
 #include <algorithm>
 
 namespace platform::raster {
 
-ShapePixels rectangle(int left, int top, int right, int bottom, int penWidth)
-{
+ShapePixels rectangle(int left, int top, int right, int bottom, int penWidth) {
     ShapePixels s;
-    if (right < left)
-        std::swap(left, right);
-    if (bottom < top)
-        std::swap(top, bottom);
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    const long long w = static_cast<long long>(right) - left;
+    const long long h = static_cast<long long>(bottom) - top;
+    if (w <= 0 || h <= 0 || detail::tooLarge(w, h)) return s;
+
     if (penWidth <= 0) {
-        for (int y = top; y < bottom - 1; ++y)
-            if (left < right - 1)
+        // No pen: the brush stops one pixel short of the right and bottom edges.
+        if (w > 1)
+            for (int y = top; y < bottom - 1; ++y)
                 s.brush.push_back({y, left, right - 2});
         return s;
     }
-    if (right - left < 2 && bottom - top < 2)
-        return s;
-    for (int y = top; y < bottom; ++y)
+
+    if (penWidth == 1) {
+        if (w == 1 && h == 1) return s;
+        s.pen.reserve(static_cast<size_t>(2 * (w + h)));
         for (int x = left; x < right; ++x)
-            if (y == top || y == bottom - 1 || x == left || x == right - 1)
-                s.pen.push_back({x, y});
-    for (int y = top + 1; y < bottom - 1; ++y)
-        if (left + 1 < right - 1)
-            s.brush.push_back({y, left + 1, right - 2});
+            s.pen.emplace_back(x, top);
+        for (int y = top + 1; y < bottom - 1; ++y) {
+            s.pen.emplace_back(left, y);
+            if (right - 1 != left) s.pen.emplace_back(right - 1, y);
+            if (left + 1 <= right - 2) s.brush.push_back({y, left + 1, right - 2});
+        }
+        if (h > 1)
+            for (int x = left; x < right; ++x)
+                s.pen.emplace_back(x, bottom - 1);
+        return s;
+    }
+
+    // A wide pen follows the edges through the corner pixels (left, top), (right-1, bottom-1).
+    std::vector<QPoint> path;
+    path.reserve(static_cast<size_t>(2 * (w + h)));
+    for (int x = left; x < right; ++x) {
+        path.emplace_back(x, top);
+        path.emplace_back(x, bottom - 1);
+    }
+    for (int y = top; y < bottom; ++y) {
+        path.emplace_back(left, y);
+        path.emplace_back(right - 1, y);
+    }
+    const std::vector<Span> pen = detail::strokeSpans(std::move(path), penWidth);
+    s.pen = detail::spanPixels(pen);
+    for (int y = top; y < bottom - 1; ++y)
+        detail::appendUncovered(y, left, right - 2, pen, s.brush);
     return s;
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-
 #include <memory>
 
 namespace platform {
@@ -24,15 +23,13 @@ std::unique_ptr<QSettings> openIni(const QString& fileName) {
     return settings;
 }
 
-// QSettings treats '/' as its own separator; keep a Windows key path's backslash segments as
-// QSettings groups and never let a '/' in a name split it.
 QString rootGroup(Registry::Root root) {
     return root == Registry::Root::ClassesRoot ? QStringLiteral("HKEY_CLASSES_ROOT")
                                                : QStringLiteral("HKEY_CURRENT_USER");
 }
 
-// Each key becomes one INI group named by the root and the key's path in lower case (Windows
-// keys ignore case); value names are escaped so that '/' and '\' stay inside the name.
+// QSettings reads '/' as its own separator and '\' inside INI keys; both may appear in Windows
+// value names, so they (and the escape character itself) are written as %hhhh.
 QString escape(const QString& text) {
     QString out;
     for (QChar c : text) {
@@ -61,106 +58,149 @@ QString unescape(const QString& text) {
     return out;
 }
 
-QString normalisedKey(const QString& key) {
-    QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
-    for (QString& part : parts) part = part.toLower();
-    return parts.join(u'\\');
+QStringList keyParts(const QString& key) {
+    return key.split(u'\\', Qt::SkipEmptyParts);
 }
 
-// The group of a key: root plus the escaped key path (one group level, so that deleting a key
-// is removing its group and the groups below it).
-QString keyGroup(Registry::Root root, const QString& key) {
-    const QString path = normalisedKey(key);
-    return rootGroup(root) + (path.isEmpty() ? QString() : QLatin1Char('/') + escape(path));
-}
-
-// The marker that says a key exists even when it holds no values.
+// The marker that says a key exists even when it holds no values. Real names never start with
+// a bare '%': escape() turns theirs into "%0025".
 const QString keyMarker = QStringLiteral("%key");
 // The default value of a key (the empty name on Windows).
 const QString defaultName = QStringLiteral("%default");
 
-QString valueKey(const QString& name) { return name.isEmpty() ? defaultName : escape(name); }
-
-bool flush(QSettings& settings) {
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+// Windows keys and value names ignore case but keep the case they were created with: look the
+// stored spelling up before using a name.
+QString storedName(const QStringList& existing, const QString& wanted) {
+    for (const QString& name : existing)
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
+    return {};
 }
 
-bool ensureFolder() { return QDir().mkpath(folderNow()); }
+// Opens the group of an existing key (leaving the settings inside it); false when a part of
+// the path is missing. With create set, missing parts are made as it goes.
+bool enterKey(QSettings& ini, Registry::Root root, const QString& key, bool create) {
+    ini.beginGroup(rootGroup(root));
+    for (const QString& part : keyParts(key)) {
+        const QString wanted = escape(part);
+        QString name = storedName(ini.childGroups(), wanted);
+        if (name.isEmpty()) {
+            if (!create) return false;
+            name = wanted;
+        }
+        ini.beginGroup(name);
+        if (!ini.contains(keyMarker)) {
+            if (!create) return false;
+            ini.setValue(keyMarker, QString());
+        }
+    }
+    return true;
+}
+
+QString valueKey(const QString& name) {
+    return name.isEmpty() ? defaultName : escape(name);
+}
+
+// The stored spelling of a value name in the current key, empty when there is none.
+QString findValue(QSettings& ini, const QString& name) {
+    return storedName(ini.childKeys(), valueKey(name));
+}
+
+// QSettings keeps unsaved changes in a cache shared by the whole process, so a write that could
+// not reach the disk would still be read back later. A writer takes a snapshot first and puts
+// it back when the file cannot be written: what is read stays what is stored.
+using Snapshot = QList<QPair<QString, QVariant>>;
+
+Snapshot snapshot(QSettings& settings) {
+    Snapshot all;
+    for (const QString& key : settings.allKeys())
+        all.append({key, settings.value(key)});
+    return all;
+}
+
+bool flush(QSettings& settings, const Snapshot& before) {
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return true;
+    while (!settings.group().isEmpty())
+        settings.endGroup();
+    settings.clear();
+    for (const auto& [key, value] : before)
+        settings.setValue(key, value);
+    return false;
+}
+
+bool ensureFolder() {
+    return QDir().mkpath(folderNow());
+}
+
+std::unique_ptr<QSettings> registryFile() {
+    return openIni(QStringLiteral("registry.ini"));
+}
 
 } // namespace
 
-QString settingsFolder() { return folderNow(); }
+QString settingsFolder() {
+    return folderNow();
+}
 
 bool Registry::createKey(Root root, const QString& key) {
-    if (normalisedKey(key).isEmpty()) return true;  // the root itself always exists
     if (!ensureFolder()) return false;
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    // Windows creates every missing key along the path.
-    const QStringList parts = normalisedKey(key).split(u'\\');
-    QString path;
-    for (const QString& part : parts) {
-        path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
-        ini->beginGroup(keyGroup(root, path));
-        if (!ini->contains(keyMarker)) ini->setValue(keyMarker, QString());
-        ini->endGroup();
-    }
-    return flush(*ini);
+    auto ini = registryFile();
+    const Snapshot before = snapshot(*ini);
+    enterKey(*ini, root, key, true);
+    return flush(*ini, before);
 }
 
 bool Registry::keyExists(Root root, const QString& key) {
-    if (normalisedKey(key).isEmpty()) return true;
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    ini->beginGroup(keyGroup(root, key));
-    return ini->contains(keyMarker);
+    auto ini = registryFile();
+    return enterKey(*ini, root, key, false);
 }
 
 std::optional<QString> Registry::readString(Root root, const QString& key, const QString& name) {
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    ini->beginGroup(keyGroup(root, key));
-    const QString k = valueKey(name);
-    if (!ini->contains(k)) return std::nullopt;
-    return ini->value(k).toString();
+    auto ini = registryFile();
+    if (!enterKey(*ini, root, key, false)) return std::nullopt;
+    const QString stored = findValue(*ini, name);
+    if (stored.isEmpty()) return std::nullopt;
+    return ini->value(stored).toString();
 }
 
 bool Registry::writeString(Root root, const QString& key, const QString& name,
                            const QString& value) {
-    if (!keyExists(root, key)) return false;  // values live in keys that were created
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    ini->beginGroup(keyGroup(root, key));
-    ini->setValue(valueKey(name), value);
-    ini->endGroup();
-    return flush(*ini);
+    auto ini = registryFile();
+    const Snapshot before = snapshot(*ini);
+    if (!enterKey(*ini, root, key, false)) return false; // values live in created keys
+    const QString stored = findValue(*ini, name);
+    ini->setValue(stored.isEmpty() ? valueKey(name) : stored, value);
+    return flush(*ini, before);
 }
 
 bool Registry::deleteValue(Root root, const QString& key, const QString& name) {
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    ini->beginGroup(keyGroup(root, key));
-    const QString k = valueKey(name);
-    if (!ini->contains(k)) return false;
-    ini->remove(k);
-    ini->endGroup();
-    return flush(*ini);
+    auto ini = registryFile();
+    const Snapshot before = snapshot(*ini);
+    if (!enterKey(*ini, root, key, false)) return false;
+    const QString stored = findValue(*ini, name);
+    if (stored.isEmpty()) return false;
+    ini->remove(stored);
+    return flush(*ini, before);
 }
 
 bool Registry::deleteKey(Root root, const QString& key) {
-    const QString path = normalisedKey(key);
-    if (path.isEmpty() || !keyExists(root, key)) return false;
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    // The key and every key below it.
-    const QString own = escape(path);
-    const QString below = escape(path + QLatin1Char('\\'));
-    ini->beginGroup(rootGroup(root));
-    for (const QString& group : ini->childGroups())
-        if (group == own || group.startsWith(below)) ini->remove(group);
-    ini->endGroup();
-    return flush(*ini);
+    const QStringList parts = keyParts(key);
+    if (parts.isEmpty()) return false; // a root cannot be deleted
+    auto ini = registryFile();
+    const Snapshot before = snapshot(*ini);
+    QStringList parent = parts;
+    const QString last = parent.takeLast();
+    if (!enterKey(*ini, root, parent.join(u'\\'), false)) return false;
+    const QString stored = storedName(ini->childGroups(), escape(last));
+    if (stored.isEmpty()) return false;
+    ini->remove(stored); // the key, its values and every key below it
+    return flush(*ini, before);
 }
 
 QStringList Registry::valueNames(Root root, const QString& key) {
-    auto ini = openIni(QStringLiteral("registry.ini"));
-    ini->beginGroup(keyGroup(root, key));
+    auto ini = registryFile();
     QStringList names;
+    if (!enterKey(*ini, root, key, false)) return names;
     for (const QString& k : ini->childKeys()) {
         if (k == keyMarker) continue;
         names.append(k == defaultName ? QString() : unescape(k));
@@ -194,15 +234,16 @@ bool AppSettings::save(const QString& application, const QString& section, const
                        const QString& value) {
     if (!ensureFolder()) return false;
     auto ini = openIni(appFile(application));
+    const Snapshot before = snapshot(*ini);
     ini->beginGroup(escape(section));
     ini->setValue(escape(key), value);
     ini->endGroup();
-    return flush(*ini);
+    return flush(*ini, before);
 }
 
-bool AppSettings::remove(const QString& application, const QString& section,
-                         const QString& key) {
+bool AppSettings::remove(const QString& application, const QString& section, const QString& key) {
     auto ini = openIni(appFile(application));
+    const Snapshot before = snapshot(*ini);
     if (key.isEmpty()) {
         ini->remove(escape(section));
     } else {
@@ -210,7 +251,7 @@ bool AppSettings::remove(const QString& application, const QString& section,
         ini->remove(escape(key));
         ini->endGroup();
     }
-    return flush(*ini);
+    return flush(*ini, before);
 }
 
 } // namespace platform

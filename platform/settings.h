@@ -35,8 +35,7 @@ public:
                        const QString& defaultValue = {});
     static bool save(const QString& application, const QString& section, const QString& key,
                      const QString& value);
-    static bool remove(const QString& application, const QString& section,
-                       const QString& key = {});
+    static bool remove(const QString& application, const QString& section, const QString& key = {});
 };
 
 } // namespace platform

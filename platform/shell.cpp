@@ -14,7 +14,9 @@ namespace platform {
 
 QString applicationFolder() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    // Before the application object exists the kernel still knows where we were started from.
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return self.isEmpty() ? QDir::currentPath() : QFileInfo(self).absolutePath();
 }
 
 namespace {
@@ -54,8 +56,8 @@ bool hasScheme(const QString& target) {
     if (colon < 2) return false;
     for (qsizetype i = 0; i < colon; ++i) {
         const QChar c = target[i];
-        const bool ok = c.isLetter() || (i > 0 && (c.isDigit() || c == u'+' || c == u'-' ||
-                                                   c == u'.'));
+        const bool ok =
+            c.isLetter() || (i > 0 && (c.isDigit() || c == u'+' || c == u'-' || c == u'.'));
         if (!ok || c.unicode() > 127) return false;
     }
     return true;
@@ -72,7 +74,7 @@ bool shellExecute(const QString& target) {
         for (const QString& candidate : companionCandidates(name)) {
             const QFileInfo info(candidate);
             if (isProgram(info)) return startProgram(info.absoluteFilePath());
-            if (info.isFile()) return openLocalFile(info);  // a help file and the like
+            if (info.isFile()) return openLocalFile(info); // a help file and the like
         }
         return false;
     }
@@ -140,11 +142,14 @@ QStringList desktopIdsFor(const QString& mime) {
             if (!ids.contains(id)) ids.append(id);
     };
     QStringList lists;
-    for (const QString& dir : configDirs()) lists.append(dir + QStringLiteral("/mimeapps.list"));
+    for (const QString& dir : configDirs())
+        lists.append(dir + QStringLiteral("/mimeapps.list"));
     for (const QString& dir : dataDirs())
         lists.append(dir + QStringLiteral("/applications/mimeapps.list"));
-    for (const QString& list : lists) addFrom(list, QStringLiteral("Default Applications"));
-    for (const QString& list : lists) addFrom(list, QStringLiteral("Added Associations"));
+    for (const QString& list : lists)
+        addFrom(list, QStringLiteral("Default Applications"));
+    for (const QString& list : lists)
+        addFrom(list, QStringLiteral("Added Associations"));
     for (const QString& dir : dataDirs())
         addFrom(dir + QStringLiteral("/applications/mimeinfo.cache"), QStringLiteral("MIME Cache"));
     return ids;

@@ -7,13 +7,17 @@
 namespace platform {
 
 // Opens a target the way the Windows shell does with the default verb. A name with a leading
-// slash ("/update.exe") is a program of the suite: it is looked up beside the running program
-// (with and without its ".exe") and started detached, with no arguments. Other names are files
-// of the working folder, pages ("http..."), or mail links ("mailto:..."), opened with their
-// associated program. Returns whether something was started.
+// slash ("/update.exe") is a file of the suite: it is looked up beside the running program
+// (with and without its ".exe"); a program is started detached with no arguments and never
+// through a command line, any other file ("/help.chm") opens with its associated program. Only
+// a plain file name is accepted there: no folders, no "..". Other names are pages ("http..."),
+// mail links ("mailto:...") or files of the working folder, handed to the desktop. Returns
+// whether something was started.
 bool shellExecute(const QString& target);
 
-// The program that would open a file (the desktop's association), empty when there is none.
+// The program that would open an existing file: the default application of its type (or of a
+// parent type) from the desktop's mimeapps.list files and caches, the program of that
+// application's Exec line. Empty when the file is missing or nothing is associated.
 QString findExecutable(const QString& file);
 
 // The folder the running program lives in (the application folder).

@@ -7,14 +7,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 namespace platform {
 
 enum class Rop { SrcCopy, SrcAnd, SrcInvert, SrcPaint, NotSrcCopy };
-enum class StretchMode { BlackOnWhite, ColorOnColor };  // GDI's default is BlackOnWhite
-enum class DrawMode { CopyPen, Invert, XorPen };        // R2_COPYPEN, R2_NOT, R2_XORPEN
+enum class StretchMode { BlackOnWhite, ColorOnColor }; // GDI's default is BlackOnWhite
+enum class DrawMode { CopyPen, Invert, XorPen };       // R2_COPYPEN, R2_NOT, R2_XORPEN
 enum class FillStyle { Solid, Transparent };
 
 // DrawEdge's edge kinds and border flags keep their Windows values.
@@ -34,6 +36,7 @@ enum BorderFlags : unsigned {
     BF_RIGHT = 0x4,
     BF_BOTTOM = 0x8,
     BF_RECT = 0xF,
+    BF_MIDDLE = 0x800, // also fill the inside with the face colour
 };
 
 // The 3D colours DrawEdge paints with; the defaults are the classic Windows scheme.
@@ -62,33 +65,35 @@ public:
 
     // Drawing state, read by the calls below.
     Colour backColor = White;
-    Colour foreColor = Black;  // pen and text colour
-    Colour fillColor = Black;  // brush colour of Rectangle, Ellipse and ExtFloodFill
+    Colour foreColor = Black; // pen and text colour
+    Colour fillColor = Black; // brush colour of Rectangle, Ellipse and ExtFloodFill
     FillStyle fillStyle = FillStyle::Transparent;
     int drawWidth = 1;
     DrawMode drawMode = DrawMode::CopyPen;
     QFont font;
-    bool fontTransparent = true;  // text leaves its background cells alone
+    bool fontTransparent = true; // text leaves its background cells alone
     // False sends drawing to the transient overlay only (rubber bands, marquees): what the
     // window shows until Refresh() throws it away. The persistent picture stays as it was.
     bool autoRedraw = true;
 
-    // The whole picture in backColor; the overlay goes too.
+    // With autoRedraw: the whole picture in backColor, and the overlay goes too. Without: only the
+    // overlay goes, as a picture box keeps what was drawn persistently when Cls comes while
+    // AutoRedraw is off.
     void Cls();
     // Drops the transient overlay: the window shows the persistent picture again.
     void Refresh();
     // What a window shows: the overlay while there is one, else the picture.
     const QImage& displayImage() const;
 
-    Colour GetPixel(int x, int y) const;  // NoColour outside the surface
+    // Reads what the calls draw on: the picture, or while autoRedraw is off what the window shows.
+    Colour GetPixel(int x, int y) const; // NoColour outside the surface
     void SetPixelV(int x, int y, Colour colour);
 
     void BitBlt(int dx, int dy, int width, int height, const Surface& source, int sx, int sy,
                 Rop rop = Rop::SrcCopy);
     // Negative extents mirror, as GDI does. Returns false when nothing could be drawn.
     bool StretchBlt(int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
-                    int sh, Rop rop = Rop::SrcCopy,
-                    StretchMode mode = StretchMode::BlackOnWhite);
+                    int sh, Rop rop = Rop::SrcCopy, StretchMode mode = StretchMode::BlackOnWhite);
 
     // Pen line, end point excluded (MoveToEx + LineTo).
     void Line(int x1, int y1, int x2, int y2);
@@ -99,6 +104,8 @@ public:
     // is Solid. The right and bottom edges are excluded.
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
+    // Pen lines through the points; joins and a closing point are drawn once.
+    void Polyline(const std::vector<QPoint>& points);
     void FillRect(const QRect& rect, Colour colour);
     // FLOODFILLSURFACE: fills the 4-connected area of the seed's colour with fillColor, provided
     // colour is the seed's colour. Returns false when nothing was filled.
@@ -112,8 +119,9 @@ public:
     int TextHeight(const QString& text) const;
 
 private:
-    QImage& target();  // the picture or the overlay, per autoRedraw
-    void plot(QImage& image, int x, int y, Colour penColour);  // one pen pixel, per DrawMode
+    QImage& target();              // the picture or the overlay, per autoRedraw
+    const QImage& current() const; // what reads see, per autoRedraw
+    int penWidth() const;
 
     QImage picture_;
     QImage overlay_;

@@ -24,7 +24,7 @@ struct SizeGeometry {
     std::int16_t IconSize;
     std::int16_t CellSize;
     std::int16_t PixelMax;
-    int PreviewLeft;  // PicIcon's position keeps the preview centred on (456, 38)
+    int PreviewLeft; // PicIcon's position keeps the preview centred on (456, 38)
     int PreviewTop;
 };
 inline constexpr std::array<SizeGeometry, 3> SizeTable{{
@@ -35,8 +35,7 @@ inline constexpr std::array<SizeGeometry, 3> SizeTable{{
 // The size index of an icon size, -1 for sizes the editor cannot hold.
 constexpr int SizeIndexOf(int iconSize) {
     for (int k = 0; k < int(SizeTable.size()); ++k)
-        if (SizeTable[k].IconSize == iconSize)
-            return k;
+        if (SizeTable[k].IconSize == iconSize) return k;
     return -1;
 }
 
@@ -45,10 +44,10 @@ constexpr int SizeIndexOf(int iconSize) {
 inline constexpr Colour ButtonFace = platform::EdgeColours{}.face;
 
 struct ModPixmoor {
-    std::int16_t IconSize = 32;  // always the width and height of PicImage
+    std::int16_t IconSize = 32; // always the width and height of PicImage
     std::int16_t CellSize = 12;
     std::int16_t PixelMax = 31;
-    std::array<Colour, 2> DrawColor{platform::Black, platform::White};  // left, right button
+    std::array<Colour, 2> DrawColor{platform::Black, platform::White}; // left, right button
     bool Modified = false;
     bool DialogCancelled = false;
     bool MultiImageSource = false;

@@ -69,7 +69,7 @@ FileAnswer ScriptedPrompter::file(QWidget*, const FileRequest& request) {
 ColourAnswer ScriptedPrompter::colour(QWidget*, const ColourRequest& request) {
     colours.append(request);
     ColourAnswer reply = next<ColourAnswer>(replies_, QStringLiteral("colour dialog"), {});
-    if (reply.accepted) reply.custom = request.custom;
+    reply.custom = request.custom; // the script's user never edits the custom colours
     return reply;
 }
 

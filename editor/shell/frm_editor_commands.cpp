@@ -1,0 +1,254 @@
+// FrmEditor's menu bar, built from the menu table, and the commands behind its items.
+
+#include "common/about_box.h"
+#include "editor/shell/frm_editor.h"
+#include "editor/shell/menu_table.h"
+#include "editor/shell/splash_windows.h"
+#include "editor/shell/surface_view.h"
+#include "platform/shell.h"
+#include "platform/ui/tray.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QShortcut>
+#include <QTimer>
+#include <vector>
+
+namespace lumisk {
+
+void FrmEditor::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    const auto rows = EditorMenuRows();
+    // The menu each depth adds to; depth 0 adds to the bar.
+    std::vector<QMenu*> parents(4, nullptr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow& row = rows[i];
+        const QString name = QString::fromLatin1(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        const bool opensSubmenu = i + 1 < rows.size() && rows[i + 1].level > row.level;
+        QMenu* parent = row.level > 0 ? parents[row.level - 1] : nullptr;
+
+        if (opensSubmenu) {
+            auto* menu = new QMenu(caption, this);
+            menu->setObjectName(name);
+            if (row.level == 0)
+                bar->addMenu(menu);
+            else if (row.inBar && parent)
+                parent->addMenu(menu);
+            menu->menuAction()->setObjectName(name);
+            menu->menuAction()->setVisible(row.visible);
+            submenus_.insert(name, menu);
+            menuItems_.insert(name, menu->menuAction());
+            parents[row.level] = menu;
+            continue;
+        }
+
+        auto* item = new QAction(caption == QStringLiteral("-") ? QString() : caption, this);
+        item->setObjectName(name);
+        if (caption == QStringLiteral("-")) {
+            item->setSeparator(true);
+        } else {
+            if (row.shortcut[0])
+                item->setShortcut(QKeySequence::fromString(QString::fromLatin1(row.shortcut),
+                                                           QKeySequence::PortableText));
+            wireMenuItem(item, name);
+        }
+        item->setVisible(row.visible);
+        if (parent) parent->addAction(item);
+        menuItems_.insert(name, item);
+    }
+
+    mnuTray = Submenu(QStringLiteral("mnuTray"));
+    MnuExit = MenuItem(QStringLiteral("MnuExit"));
+    for (int k = 0; k < int(MnuRecent.size()); ++k)
+        MnuRecent[k] = MenuItem(QStringLiteral("MnuRecent(%1)").arg(k));
+
+    // The caption of the exit item shows Alt+F4; the window answers it even where no window
+    // manager does.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &FrmEditor::MnuExit_Click);
+}
+
+void FrmEditor::wireMenuItem(QAction* item, const QString& name) {
+    const ControlName control = ParseControlName(name);
+    const QByteArray signature = (control.base + (control.index >= 0 ? QStringLiteral("_Click(int)")
+                                                                     : QStringLiteral("_Click()")))
+                                     .toLatin1();
+    const int methodIndex = metaObject()->indexOfMethod(signature.constData());
+    if (methodIndex < 0) {
+        qWarning("FrmEditor: no command for menu item %s", qPrintable(name));
+        return;
+    }
+    const QMetaMethod method = metaObject()->method(methodIndex);
+    const int index = control.index;
+    connect(item, &QAction::triggered, this, [this, method, index] {
+        if (index >= 0)
+            method.invoke(this, Qt::DirectConnection, Q_ARG(int, index));
+        else
+            method.invoke(this, Qt::DirectConnection);
+    });
+}
+
+void FrmEditor::pending(const char* name) {
+    emit pendingCommand(QString::fromLatin1(name));
+}
+
+// File menu.
+
+void FrmEditor::MnuIconSize_Click(int index) {
+    ResetToBlankDocument(doc, index, *this);
+    RefreshViews();
+}
+
+void FrmEditor::MnuOpen_Click() {
+    // The canvas takes no clicks while the open is under way (the click that closes a dialog
+    // must not draw); the timer gives it back afterwards, whatever the outcome.
+    PicMain->setEnabled(false);
+    pending("MnuOpen");
+    TmrEnable->start();
+}
+
+void FrmEditor::MnuExtract_Click() {
+    pending("MnuExtract");
+}
+
+void FrmEditor::MnuSave_Click() {
+    doc.SaveSucceeded = false;
+    pending("MnuSave");
+}
+
+void FrmEditor::MnuSaveAs_Click() {
+    doc.SaveSucceeded = false;
+    pending("MnuSaveAs");
+}
+
+void FrmEditor::MnuSaveAsBitmap_Click() {
+    pending("MnuSaveAsBitmap");
+}
+void FrmEditor::MnuSaveAsCursor_Click() {
+    pending("MnuSaveAsCursor");
+}
+void FrmEditor::MnuRecent_Click(int) {
+    pending("MnuRecent");
+}
+void FrmEditor::englan_Click() {
+    pending("englan");
+}
+void FrmEditor::simplan_Click() {
+    pending("simplan");
+}
+void FrmEditor::tralan_Click() {
+    pending("tralan");
+}
+void FrmEditor::more_Click() {
+    pending("more");
+}
+
+void FrmEditor::MnuExit_Click() {
+    close();
+}
+
+// Edit, image, colour and effect menus.
+
+void FrmEditor::MnuEditAction_Click(int) {
+    pending("MnuEditAction");
+}
+void FrmEditor::MnuImageAction_Click(int) {
+    pending("MnuImageAction");
+}
+void FrmEditor::MnuColorAction_Click(int) {
+    pending("MnuColorAction");
+}
+void FrmEditor::MnuFxAction_Click(int) {
+    pending("MnuFxAction");
+}
+void FrmEditor::w2b_Click() {
+    pending("w2b");
+}
+void FrmEditor::MnuCreateResource_Click() {
+    pending("MnuCreateResource");
+}
+
+// Companion programs and the update program: one shell call each, its result unchecked.
+
+void FrmEditor::smoothel_Click() {
+    platform::shellExecute(QStringLiteral("/smoothel.exe"));
+}
+void FrmEditor::sc_Click() {
+    platform::shellExecute(QStringLiteral("/snapra.exe"));
+}
+void FrmEditor::spcc_Click() {
+    platform::shellExecute(QStringLiteral("/chromik.exe"));
+}
+void FrmEditor::test_Click() {
+    platform::shellExecute(QStringLiteral("/glyphor.exe"));
+}
+void FrmEditor::asc_Click() {
+    platform::shellExecute(QStringLiteral("/charvo.exe"));
+}
+void FrmEditor::iser_Click() {
+    platform::shellExecute(QStringLiteral("/seekra.exe"));
+}
+void FrmEditor::pt_Click() {
+    platform::shellExecute(QStringLiteral("/mergio.exe"));
+}
+void FrmEditor::gamma_Click() {
+    platform::shellExecute(QStringLiteral("/rampel.exe"));
+}
+void FrmEditor::update_Click() {
+    platform::shellExecute(QStringLiteral("/update.exe"));
+}
+void FrmEditor::cj_Click() {
+    platform::shellExecute(QStringLiteral("/update.exe"));
+}
+
+// Help menu.
+
+void FrmEditor::menhelpa_Click() {
+    platform::shellExecute(QStringLiteral("help.chm"));
+}
+
+void FrmEditor::star_Click() {
+    auto* start = new frmstar(this);
+    start->centreOnOwner();
+    start->show();
+}
+
+// The support address and the web pages are the maker's; the suite has none of its own yet.
+void FrmEditor::mail_Click() {
+    pending("mail");
+}
+void FrmEditor::onlinehelp_Click() {
+    pending("onlinehelp");
+}
+void FrmEditor::compurl_Click() {
+    pending("compurl");
+}
+void FrmEditor::framework_Click() {
+    pending("framework");
+}
+
+void FrmEditor::MnuAbout_Click() {
+    common::frmAbout::showModal(common::frmAbout::Variant::Editor, this);
+}
+
+// The tray's popup menu.
+
+void FrmEditor::showmain_Click() {
+    TrayForm1->restoreWindow();
+}
+void FrmEditor::updatetray_Click() {
+    platform::shellExecute(QStringLiteral("/update.exe"));
+}
+void FrmEditor::help_Click() {
+    platform::shellExecute(QStringLiteral("/help.chm"));
+}
+
+void FrmEditor::abouttray_Click() {
+    common::frmAbout::showModeless(common::frmAbout::Variant::Editor, this);
+}
+
+} // namespace lumisk

@@ -1,0 +1,58 @@
+#pragma once
+// A loaded main window for the shell's tests: no splash or closing waits, questions answered by
+// the scripted prompter, settings in a private folder, and the end of the program recorded
+// instead of quitting the test.
+
+#include "editor/shell/frm_editor.h"
+#include "support/scripted_prompter.h"
+#include "support/test_paths.h"
+
+#include <QSignalSpy>
+#include <QStringList>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace shelltest {
+
+class EditorFixture : public ::testing::Test {
+protected:
+    // The window, loaded with the given command line. Its pending commands are recorded.
+    lumisk::FrmEditor& load(const QString& commandLine = {}) {
+        lumisk::FrmEditorOptions options;
+        options.splashWait = std::chrono::milliseconds(0);
+        options.closingWait = std::chrono::milliseconds(0);
+        options.commandLine = commandLine;
+        options.endProgram = [this] { ++programEnds; };
+        window = std::make_unique<lumisk::FrmEditor>(doc, palettes, options);
+        QObject::connect(
+            window.get(), &lumisk::FrmEditor::pendingCommand, [this](const QString& name) {
+                pending << name;
+                openedPaths << (name == QStringLiteral("MnuOpen") ? doc.OpenPath : QString());
+                openedWithoutDialog << doc.OpenWithoutDialog;
+            });
+        window->Form_Load();
+        return *window;
+    }
+
+    void TearDown() override {
+        if (window) {
+            // Closing for good must not ask: the tests leave nothing to save.
+            doc.Modified = false;
+            window->close();
+            window.reset();
+        }
+    }
+
+    testsupport::TemporaryConfigHome config;
+    testsupport::ScriptedPrompter prompter;
+    lumisk::EditorDocument doc;
+    lumisk::ModPalette palettes;
+    std::unique_ptr<lumisk::FrmEditor> window;
+    int programEnds = 0;
+    QStringList pending;
+    QStringList openedPaths;
+    QList<bool> openedWithoutDialog;
+};
+
+} // namespace shelltest

@@ -1,0 +1,135 @@
+// The save-changes prompt in front of the commands that discard the icon: its question, and
+// what each answer lets the guarded command do.
+
+#include "editor/document/reset.h"
+#include "editor_fixture.h"
+
+#include <QMenuBar>
+
+using platform::Answer;
+using shelltest::EditorFixture;
+
+namespace {
+
+class SaveChanges : public EditorFixture {
+protected:
+    // Marks the loaded blank icon as edited: one opaque red pixel in both planes.
+    void editIcon() {
+        doc.PicMask.SetPixelV(3, 4, platform::Black);
+        doc.PicImage.SetPixelV(3, 4, platform::rgb(255, 0, 0));
+        doc.Modified = true;
+    }
+    bool iconStillEdited() const {
+        return doc.PicMask.GetPixel(3, 4) == platform::Black &&
+               doc.PicImage.GetPixel(3, 4) == platform::rgb(255, 0, 0);
+    }
+    void newIcon(int sizeIndex) {
+        window->MenuItem(QStringLiteral("MnuIconSize(%1)").arg(sizeIndex))->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(SaveChanges, YesOnANeverSavedIconRunsSaveAsAndItsFailureStopsTheCommand) {
+    load();
+    editIcon();
+    prompter.answer(Answer::Yes);
+    newIcon(0);
+
+    ASSERT_EQ(prompter.messages.size(), 1);
+    const platform::MessageRequest& asked = prompter.messages.front();
+    EXPECT_EQ(asked.text, QStringLiteral("保存新建图标?"));
+    EXPECT_EQ(asked.title, QStringLiteral("Vantorel图标工作室 - 更改保存？"));
+    EXPECT_EQ(asked.icon, platform::MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(pending, QStringList{QStringLiteral("MnuSaveAs")});
+    // Nothing was saved, so the new icon never came.
+    EXPECT_EQ(doc.IconSize, 32);
+    EXPECT_TRUE(doc.Modified);
+    EXPECT_TRUE(iconStillEdited());
+}
+
+TEST_F(SaveChanges, YesOnASavedIconRunsSaveAndNamesTheFile) {
+    load();
+    editIcon();
+    doc.DocPath = QStringLiteral("/tmp/pictures/smile.ico");
+    doc.DocName = QStringLiteral("smile.ico");
+    prompter.answer(Answer::Yes);
+    newIcon(2);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages.front().text, QStringLiteral("保存改动 smile.ico?"));
+    EXPECT_EQ(pending, QStringList{QStringLiteral("MnuSave")});
+    EXPECT_EQ(doc.IconSize, 32);
+}
+
+TEST_F(SaveChanges, NoDiscardsAndTheNextCommandDoesNotAskAgain) {
+    auto& editor = load();
+    editIcon();
+    editor.setWindowTitle(QStringLiteral("something else"));
+    prompter.answer(Answer::No);
+    newIcon(0);
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(doc.IconSize, 16);
+    EXPECT_EQ(doc.CellSize, 24);
+    EXPECT_FALSE(doc.Modified);
+    EXPECT_EQ(doc.PicMask.GetPixel(3, 4), platform::White) << "the edit survived the new icon";
+    EXPECT_EQ(editor.windowTitle(), lumisk::NewIconCaption);
+
+    // No answer queued: a second question would fail the test.
+    newIcon(2);
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(doc.IconSize, 48);
+    EXPECT_TRUE(pending.isEmpty());
+}
+
+TEST_F(SaveChanges, NoClearsModifiedEvenWhenTheCommandIsADrop) {
+    load();
+    editIcon();
+    prompter.answer(Answer::No);
+    window->OpenDroppedFiles({QStringLiteral("/tmp/a.ico")});
+    EXPECT_FALSE(doc.Modified);
+    EXPECT_EQ(pending, QStringList{QStringLiteral("MnuOpen")});
+}
+
+TEST_F(SaveChanges, CancelLeavesTheIconAsItWas) {
+    auto& editor = load();
+    editIcon();
+    editor.setWindowTitle(QStringLiteral("kept"));
+    prompter.answer(Answer::Cancel);
+    newIcon(0);
+    EXPECT_EQ(doc.IconSize, 32);
+    EXPECT_TRUE(doc.Modified);
+    EXPECT_TRUE(iconStillEdited());
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("kept"));
+    EXPECT_TRUE(pending.isEmpty());
+}
+
+TEST_F(SaveChanges, CancelOnCloseKeepsTheWindowAndTheIcon) {
+    auto& editor = load();
+    editIcon();
+    prompter.answer(Answer::Cancel);
+    EXPECT_FALSE(editor.close());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(iconStillEdited());
+    EXPECT_TRUE(doc.Modified);
+    // The shared bitmaps live on: the canvas can still be drawn.
+    EXPECT_EQ(doc.HatchTile.width(), 23);
+
+    // Closing with the close button's way again, this time letting it go.
+    prompter.answer(Answer::No);
+    EXPECT_TRUE(editor.close());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(doc.HatchTile.isNull()) << "closing releases the shared bitmaps";
+}
+
+TEST_F(SaveChanges, AnUneditedIconClosesWithoutAQuestion) {
+    auto& editor = load();
+    EXPECT_TRUE(editor.close());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(programEnds, 1);
+    // Closing again runs nothing a second time.
+    editor.close();
+    EXPECT_EQ(programEnds, 1);
+}

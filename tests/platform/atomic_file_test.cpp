@@ -1,0 +1,108 @@
+#include "platform/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using platform::writeFileAtomically;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of a folder: a failed write must leave no temporary file behind.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+class AtomicFile : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeOld(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+};
+
+} // namespace
+
+TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
+    ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("first")));
+    EXPECT_EQ(readAll(path("a.bin")), QByteArray("first"));
+    ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("2nd")));
+    EXPECT_EQ(readAll(path("a.bin")), QByteArray("2nd")); // shorter content, no old tail
+    ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray()));
+    EXPECT_TRUE(QFile::exists(path("a.bin")));
+    EXPECT_EQ(QFile(path("a.bin")).size(), 0);
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.bin"});
+}
+
+TEST_F(AtomicFile, BinaryAndChineseNamesSurvive) {
+    QByteArray bytes;
+    for (int i = 0; i < 256 * 4; ++i)
+        bytes.append(char(i));
+    const QString name = QStringLiteral("图标 1.ico");
+    ASSERT_TRUE(writeFileAtomically(path(name), bytes));
+    EXPECT_EQ(readAll(path(name)), bytes);
+}
+
+TEST_F(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
+    writeOld("plain", "I am a file");
+    const QString cases[] = {
+        QString(),
+        path("plain/child.bin"),   // parent is a regular file
+        path("missing/child.bin"), // parent folder does not exist
+        dir.path(),                // the target is a folder
+    };
+    for (const QString& target : cases) {
+        EXPECT_FALSE(writeFileAtomically(target, QByteArray("new"))) << target.toStdString();
+    }
+    EXPECT_EQ(readAll(path("plain")), QByteArray("I am a file"));
+    EXPECT_EQ(entries(dir.path()), QStringList{"plain"});
+}
+
+TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
+    // Root ignores permission bits, so the failure comes from the file-size limit: the kernel
+    // refuses the bytes beyond it (EFBIG) the way a full disk would.
+    const QByteArray old(1000, 'o');
+    writeOld("doc.ico", old);
+
+    struct sigaction ignore {
+    }, previousAction{};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const bool written = writeFileAtomically(path("doc.ico"), QByteArray(64 * 1024, 'n'));
+
+    setrlimit(RLIMIT_FSIZE, &previous);
+    sigaction(SIGXFSZ, &previousAction, nullptr);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readAll(path("doc.ico")), old);
+    EXPECT_EQ(entries(dir.path()), QStringList{"doc.ico"});
+}
+
+TEST_F(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    writeOld("keep.txt", "old");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool written = writeFileAtomically(path("keep.txt"), "new");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readAll(path("keep.txt")), QByteArray("old"));
+}
