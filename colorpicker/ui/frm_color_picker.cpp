@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 
 namespace chromik {
 
@@ -262,9 +263,7 @@ bool frmColorPicker::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             SelectAll(i);
         } else if (event->type() == QEvent::KeyPress) {
-            bool drop = false;
-            txColKeyPress(i, static_cast<QKeyEvent*>(event), drop);
-            return drop;
+            return txColKeyPress(i, static_cast<QKeyEvent*>(event));
         }
         break;
     }

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -97,7 +99,8 @@ private:
     void connectControls();
 
     void setWidthTwips(int twips);
-    void txColKeyPress(int i, QKeyEvent* event, bool& drop);
+    // True when the key is used up here (Enter) or refused by the box's filter.
+    bool txColKeyPress(int i, QKeyEvent* event);
     void scColorChange();
     void copyText(int i);
     void cbWebActivated(int k);
@@ -123,7 +126,8 @@ private:
     QButtonGroup* modifyGroup_ = nullptr;
     QButtonGroup* palGroup_ = nullptr;
     frmScreen* screen_ = nullptr;
-    QImage systemGridPlain_; // the system grid with nothing outlined
+    QImage systemGridPlain_;                    // the system grid with nothing outlined
+    std::vector<std::uint8_t> systemGridOwner_; // per pixel: the last cell drawn over it
 };
 
 } // namespace chromik

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <cstdint>
 
 namespace chromik {
 
@@ -119,30 +120,53 @@ void frmColorPicker::ShowGradientPalette(platform::Colour lMaxColor) {
 
 void frmColorPicker::DrawSystemGrid(platform::Colour k) {
     platform::Surface& area = pcMain->surface;
-    // Most colours shown are in no cell: the grid then has every outline black, and that
-    // picture is kept, as the grid is redrawn with every colour shown.
-    bool outlined = false;
-    for (int j = 1; j <= SystemColorGridSize && !outlined; ++j)
-        outlined = SystemColorGrid(j) == k;
-    if (!outlined && systemGridPlain_.size() == area.image().size()) {
-        area.setImage(systemGridPlain_);
-        pcMain->update();
-        return;
-    }
-    area.Cls();
-    const double cw = area.width() / 16.0;
-    const double ch = area.height() / 14.0;
-    for (int j = 1; j <= SystemColorGridSize; ++j) {
+    const int w = area.width();
+    const int h = area.height();
+    const auto box = [&](int j) {
+        const double cw = w / 16.0;
+        const double ch = h / 14.0;
         const int col = (j - 1) / 14;
         const int row = (j - 1) % 14;
-        const int x1 = platform::RoundHalfEven(cw * col);
-        const int y1 = platform::RoundHalfEven(ch * row);
-        const int x2 = platform::RoundHalfEven(cw * (col + 1));
-        const int y2 = platform::RoundHalfEven(ch * (row + 1));
-        const platform::Colour colour = SystemColorGrid(j);
-        gridCell(area, x1, y1, x2, y2, colour, colour == k ? platform::White : platform::Black);
+        return QRect(QPoint(platform::RoundHalfEven(cw * col), platform::RoundHalfEven(ch * row)),
+                     QPoint(platform::RoundHalfEven(cw * (col + 1)),
+                            platform::RoundHalfEven(ch * (row + 1))));
+    };
+    // The grid is redrawn with every colour shown, so it is drawn once with nothing outlined,
+    // noting for every pixel the last cell drawn over it.
+    if (systemGridPlain_.size() != area.image().size()) {
+        area.Cls();
+        systemGridOwner_.assign(size_t(w) * size_t(h), 0);
+        for (int j = 1; j <= SystemColorGridSize; ++j) {
+            const QRect cell = box(j);
+            gridCell(area, cell.left(), cell.top(), cell.right(), cell.bottom(), SystemColorGrid(j),
+                     platform::Black);
+            const QRect seen = cell & QRect(0, 0, w, h);
+            for (int y = seen.top(); y <= seen.bottom(); ++y)
+                for (int x = seen.left(); x <= seen.right(); ++x)
+                    systemGridOwner_[size_t(y) * size_t(w) + size_t(x)] = std::uint8_t(j);
+        }
+        systemGridPlain_ = area.image();
     }
-    if (!outlined) systemGridPlain_ = area.image();
+    // Drawn in full with k's cells outlined in white, the grid differs from the plain one only
+    // on those outline pixels that no later cell draws over.
+    area.setImage(systemGridPlain_);
+    for (int j = 1; j <= SystemColorGridSize; ++j) {
+        if (SystemColorGrid(j) != k) continue;
+        const QRect cell = box(j);
+        const auto outline = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h) return;
+            if (systemGridOwner_[size_t(y) * size_t(w) + size_t(x)] == j)
+                area.SetPixelV(x, y, platform::White);
+        };
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            outline(x, cell.top());
+            outline(x, cell.bottom());
+        }
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            outline(cell.left(), y);
+            outline(cell.right(), y);
+        }
+    }
     pcMain->update();
 }
 

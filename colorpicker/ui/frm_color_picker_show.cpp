@@ -79,19 +79,19 @@ void frmColorPicker::SelectAll(int i) {
     txCol[i]->selectAll();
 }
 
-void frmColorPicker::txColKeyPress(int i, QKeyEvent* event, bool& drop) {
+bool frmColorPicker::txColKeyPress(int i, QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         SetColors(i);
         SelectAll(i);
-        drop = true;
-        return;
+        return true;
     }
     // Shortcuts with Ctrl (copy, paste, undo) are control characters, not typing.
-    if (event->modifiers() & Qt::ControlModifier) return;
+    if (event->modifiers() & Qt::ControlModifier) return false;
     const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32) return;
+    if (text.isEmpty() || text.at(0).unicode() < 32) return false;
     for (QChar ch : text)
-        if (!AllowedKeys[i].contains(ch)) drop = true;
+        if (!AllowedKeys[i].contains(ch)) return true;
+    return false;
 }
 
 void frmColorPicker::scColorChange() {

@@ -1,5 +1,6 @@
 #include "ico_writer.h"
 
+#include "colour_index.h"
 #include "ico_layout.h"
 #include "platform/atomic_file.h"
 
@@ -31,40 +32,41 @@ QImage rgb32(const QImage& image) {
                                                   : image.convertToFormat(QImage::Format_RGB32);
 }
 
-Colour pixelAt(const QImage& image, int x, int y) {
-    return platform::fromQRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
-}
-
 // One plane, bottom row first, each row padded to whole 32-bit words with zeros. valueOf gives
 // a pixel's palette index (1, 4, 8 bits) and is called in writing order, bottom row first.
 template <typename ValueOf>
 void putPlane(QByteArray& out, const QImage& image, int bitCount, ValueOf valueOf) {
     const int size = image.width();
     const auto rowBytes = qsizetype(RowBytes(size, bitCount));
-    QByteArray row;
+    const qsizetype start = out.size();
+    out.append(rowBytes * size, '\0');
+    auto* plane = reinterpret_cast<unsigned char*>(out.data()) + start;
     for (int y = size - 1; y >= 0; --y) {
-        row.fill('\0', rowBytes);
-        auto* p = reinterpret_cast<unsigned char*>(row.data());
-        for (int x = 0; x < size; ++x) {
-            const Colour c = pixelAt(image, x, y);
-            switch (bitCount) {
-            case 1:
-                if (valueOf(c)) p[x >> 3] |= (0x80 >> (x & 7));
-                break;
-            case 4:
-                p[x >> 1] |= (x & 1) ? valueOf(c) : valueOf(c) << 4;
-                break;
-            case 8:
-                p[x] = (unsigned char)valueOf(c);
-                break;
-            default:
-                p[3 * x] = (unsigned char)platform::blue(c);
-                p[3 * x + 1] = (unsigned char)platform::green(c);
-                p[3 * x + 2] = (unsigned char)platform::red(c);
-                break;
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        unsigned char* p = plane + (size - 1 - y) * rowBytes;
+        switch (bitCount) {
+        case 1:
+            for (int x = 0; x < size; ++x)
+                if (valueOf(platform::fromQRgb(line[x]))) p[x >> 3] |= (0x80 >> (x & 7));
+            break;
+        case 4:
+            for (int x = 0; x < size; ++x) {
+                const int v = valueOf(platform::fromQRgb(line[x]));
+                p[x >> 1] |= (x & 1) ? v : v << 4;
             }
+            break;
+        case 8:
+            for (int x = 0; x < size; ++x)
+                p[x] = (unsigned char)valueOf(platform::fromQRgb(line[x]));
+            break;
+        default:
+            for (int x = 0; x < size; ++x) {
+                p[3 * x] = (unsigned char)qBlue(line[x]);
+                p[3 * x + 1] = (unsigned char)qGreen(line[x]);
+                p[3 * x + 2] = (unsigned char)qRed(line[x]);
+            }
+            break;
         }
-        out.append(row);
     }
 }
 
@@ -72,30 +74,96 @@ int whiteBit(Colour c) {
     return c == platform::White ? 1 : 0;
 }
 
+void setEntry(std::uint8_t* block, int index, Colour c) {
+    std::uint8_t* entry = block + 4 * index;
+    entry[0] = std::uint8_t(platform::blue(c));
+    entry[1] = std::uint8_t(platform::green(c));
+    entry[2] = std::uint8_t(platform::red(c));
+    entry[3] = 0;
+}
+
+// Visits the pixels in scanning order (top row first); the visitor returns false to stop.
+template <typename Visit> void scan(const QImage& image, Visit visit) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (!visit(platform::fromQRgb(line[x]))) return;
+    }
+}
+
+// Palette256 of icons and cursors: black at 0, white at 255, the other colours from entry 1 in
+// scanning order while entries last. The index holds where each colour went.
+void buildIconPalette(ModPalette& palettes, const QImage& image, ColourIndex& index) {
+    std::uint8_t* block = palettes.Palette256.data();
+    palettes.Palette256.fill(0);
+    setEntry(block, 255, platform::White);
+    int next = 1;
+    Colour last = -1;
+    scan(image, [&](Colour c) {
+        if (c == last) return true;
+        last = c;
+        if (c == platform::Black || c == platform::White || index.find(c) >= 0) return true;
+        if (next > 254) return false;
+        setEntry(block, next, c);
+        index.insert(c, next++);
+        return true;
+    });
+}
+
+// Palette256 of bitmaps: every colour from entry 0 in scanning order while entries last.
+void buildBitmapPalette(ModPalette& palettes, const QImage& image, ColourIndex& index) {
+    std::uint8_t* block = palettes.Palette256.data();
+    palettes.Palette256.fill(0);
+    int next = 0;
+    Colour last = -1;
+    scan(image, [&](Colour c) {
+        if (c == last) return true;
+        last = c;
+        if (index.find(c) >= 0) return true;
+        setEntry(block, next, c);
+        index.insert(c, next++);
+        return next <= 255;
+    });
+}
+
 // The palette block and the colour plane of an image in the class's encoding. icon selects the
-// palette layout of 8 bits: black and white reserved (icons, cursors) or not (bitmaps).
-void putPaletteAndColours(QByteArray& out, const QImage& image, const platform::Surface& surface,
-                          int bitCount, ModPalette& palettes, bool icon) {
-    int previous = 0; // an unmatched colour keeps the index of the pixel before it
+// palette layout of 8 bits: black and white reserved (icons, cursors) or not (bitmaps). A colour
+// the palette lacks keeps the index of the pixel written before it.
+void putPaletteAndColours(QByteArray& out, const QImage& image, int bitCount, ModPalette& palettes,
+                          bool icon) {
+    int previous = 0;
+    ColourIndex index;
+    // Neighbouring pixels mostly share their colour: look each run up once.
+    Colour last = -1;
+    int lastFound = -1;
+    const auto lookup = [&](Colour c) {
+        if (c != last) {
+            last = c;
+            lastFound = index.find(c);
+        }
+        return previous = lastFound >= 0 ? lastFound : previous;
+    };
     switch (bitCount) {
     case 1:
         out.append(reinterpret_cast<const char*>(palettes.MonoPalette.data()), 8);
         putPlane(out, image, 1, whiteBit);
         break;
     case 4:
+        for (int i = 0; i < 16; ++i)
+            index.insert(PaletteEntry(palettes.Palette16.data(), i), i);
         out.append(reinterpret_cast<const char*>(palettes.Palette16.data()), 64);
-        putPlane(out, image, 4,
-                 [&](Colour c) { return previous = IndexInPalette16(palettes, c, previous); });
+        putPlane(out, image, 4, lookup);
         break;
     case 8:
         if (icon)
-            BuildIconPalette(palettes, surface);
+            buildIconPalette(palettes, image, index);
         else
-            BuildBitmapPalette(palettes, surface);
+            buildBitmapPalette(palettes, image, index);
         out.append(reinterpret_cast<const char*>(palettes.Palette256.data()), 1024);
         putPlane(out, image, 8, [&](Colour c) {
-            return previous = icon ? IndexInIconPalette256(palettes, c, previous)
-                                   : IndexInBitmapPalette256(palettes, c, previous);
+            if (icon && c == platform::Black) return previous = 0;
+            if (icon && c == platform::White) return previous = 255;
+            return lookup(c);
         });
         break;
     default:
@@ -144,7 +212,7 @@ QByteArray EncodeIconImage(const platform::Surface& mask, const platform::Surfac
     put32(out, 0); // compression
     put32(out, imageSizeField);
     out.append(16, '\0'); // resolutions, colours used, colours important
-    putPaletteAndColours(out, rgb32(colour.image()), colour, bitCount, palettes, true);
+    putPaletteAndColours(out, rgb32(colour.image()), bitCount, palettes, true);
     putPlane(out, rgb32(mask.image()), 1, whiteBit);
     return out;
 }
@@ -180,7 +248,7 @@ QByteArray EncodeBitmap(const platform::Surface& composite, int iconDepth, ModPa
     put32(out, 0); // compression
     put32(out, imageBytes);
     out.append(16, '\0'); // resolutions, colours used, colours important
-    putPaletteAndColours(out, rgb32(composite.image()), composite, bitCount, palettes, false);
+    putPaletteAndColours(out, rgb32(composite.image()), bitCount, palettes, false);
     return out;
 }
 

@@ -58,6 +58,10 @@ TEST_F(ScreenPickTest, PicksTheColourOfAWindowOnTheScreen) {
 
     QTest::mouseMove(pick->Picture1, pick->Picture1->mapFromGlobal(spot));
     EXPECT_TRUE(waitUntil([&] { return picker.currentColour() == Known; }));
+    // The picker stays above the frozen screen: its live bar shows the preview, where the
+    // frozen copy still has the white bar of the moment of capture.
+    const QPoint bar = picker.lbColor->mapToGlobal(QPoint(20, 20));
+    EXPECT_TRUE(waitUntil([&] { return screenPixel(bar) == Known; }));
 
     QTest::mouseClick(pick->Picture1, Qt::LeftButton, {}, pick->Picture1->mapFromGlobal(spot));
     EXPECT_EQ(picker.currentColour(), Known);

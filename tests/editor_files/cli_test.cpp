@@ -1,0 +1,217 @@
+// lumisk-cli: its listings, its conversions (byte for byte what the editor's commands write for
+// the same document), its messages and exit codes.
+
+#include "editor/cli/cli.h"
+#include "editor/files/open_command.h"
+#include "editor/files/save_commands.h"
+#include "files_fixture.h"
+
+using namespace filetest;
+using namespace lumisk;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList& arguments) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status = cli::Run(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+// What the editor itself writes: open the file (choosing image `index`), then the command.
+QByteArray editorSaves(const QString& input, int index, const QString& output,
+                       const std::function<void(Editor&, TestEnvironment&)>& save) {
+    Editor editor;
+    testsupport::ScriptedPrompter prompter;
+    TestEnvironment env(editor, prompter);
+    env.imageChoice = MultiIconChoice{index, 0, 0, 0};
+    editor.doc->OpenPath = input;
+    editor.doc->OpenName = QFileInfo(input).fileName();
+    editor.doc->OpenWithoutDialog = true;
+    // The listing's numbers for the chosen line, as the dialog reads them back.
+    const QByteArray bytes = readFile(input);
+    if (const auto info = icofile::ReadImageInfo(bytes, index)) {
+        env.imageChoice->width = double(info->width);
+        env.imageChoice->height = double(info->headerHeight / 2);
+    }
+    MnuOpen(*editor.doc, editor.fileIO, env);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    prompter.answerFile(output);
+    save(editor, env);
+    return readFile(output);
+}
+
+} // namespace
+
+TEST(LumiskCli, InfoListsTheImagesAsTheEditorDoes) {
+    const Outcome r = run({"info", fixture("multi-mixed.ico")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "32 x 32 ... 256 Color\n32 x 32 ... Monochrome\n48 x 48 ... True Color\n"
+                     "16 x 16 ... 16 Color\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(run({"info", fixture("s16-b1.ico")}).out, "16 x 16 ... Monochrome\n");
+}
+
+TEST(LumiskCli, InfoOfARefusedFileGivesTheEditorsMessage) {
+    Outcome r = run({"info", fixture("png256-first.ico")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "png256-first.ico 不是有效的图标文件.\n");
+    QTemporaryDir dir;
+    RawImage s24;
+    s24.width = s24.height = 24;
+    writeFile(dir.filePath("s24.ico"), buildIconFile({s24}));
+    r = run({"info", dir.filePath("s24.ico")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "24 x 24 ... 16 Color\n");
+    EXPECT_EQ(r.err, "图标有与Vantorel图标工作室设计的不相容的尺寸.\n\n24 x 24 像素.\n");
+    RawImage a, far;
+    far.offset = 99999;
+    writeFile(dir.filePath("far.ico"), buildIconFile({a, far}));
+    r = run({"info", dir.filePath("far.ico")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "读写时出现错误 far.ico\n");
+}
+
+TEST(LumiskCli, ConvertWritesWhatTheEditorsCommandsWrite) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* input;
+        int image;
+        const char* output;
+    };
+    for (const Case& c : {Case{"multi-mixed.ico", 0, "a.ico"}, Case{"multi-mixed.ico", 2, "b.ico"},
+                          Case{"s32-b32.ico", 0, "c.ico"}, Case{"horse.ico", 1, "d.bmp"},
+                          Case{"s48-b24.ico", 0, "e.bmp"}, Case{"s16-b8.ico", 0, "f.cur"}}) {
+        SCOPED_TRACE(c.output);
+        const QString input = fixture(QString::fromLatin1(c.input));
+        const QString ours = dir.filePath(QStringLiteral("cli-") + c.output);
+        const QString editors = dir.filePath(QStringLiteral("editor-") + c.output);
+        QStringList arguments{"convert", input, ours, "--image", QString::number(c.image)};
+        if (QString::fromLatin1(c.output).endsWith(".cur"))
+            arguments << "--hotspot"
+                      << "4,9";
+        const Outcome r = run(arguments);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err, "");
+        const QByteArray expected =
+            editorSaves(input, c.image, editors, [&](Editor& e, TestEnvironment& env) {
+                const QString kind = QFileInfo(editors).suffix();
+                if (kind == "ico") {
+                    e.doc->MultiImageSource = false; // the image alone
+                    MnuSaveAs(*e.doc, e.palettes, e.fileIO, env);
+                } else if (kind == "bmp") {
+                    MnuSaveAsBitmap(*e.doc, e.palettes, e.fileIO, env);
+                } else {
+                    env.hotSpot = {4, 9};
+                    MnuSaveAsCursor(*e.doc, e.palettes, e.fileIO, env);
+                }
+            });
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(readFile(ours), expected);
+    }
+}
+
+TEST(LumiskCli, KeepOthersRewritesTheWholeFile) {
+    QTemporaryDir dir;
+    const QString input = fixture("multi-16-32-48-b4.ico");
+    ASSERT_EQ(
+        run({"convert", input, dir.filePath("kept.ico"), "--image", "1", "--keep-others"}).status,
+        0);
+    const QByteArray expected =
+        editorSaves(input, 1, dir.filePath("editor.ico"), [](Editor& e, TestEnvironment& env) {
+            MnuSaveAs(*e.doc, e.palettes, e.fileIO, env);
+        });
+    EXPECT_EQ(readFile(dir.filePath("kept.ico")), expected);
+    EXPECT_EQ(le16(expected, 4), 3);
+}
+
+TEST(LumiskCli, PicturesBecomeIcons) {
+    QTemporaryDir dir;
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgba(x * 16, 0, 255, x < 8 ? 40 : 200));
+    picture.save(dir.filePath("in.png"));
+    picture.save(dir.filePath("in.bmp")); // no alpha in a bitmap: all opaque
+    ASSERT_EQ(run({"convert", dir.filePath("in.png"), dir.filePath("png.ico")}).status, 0);
+    ASSERT_EQ(run({"convert", dir.filePath("in.bmp"), dir.filePath("bmp.ico")}).status, 0);
+    for (const char* name : {"png.ico", "bmp.ico"}) {
+        const QByteArray file = readFile(dir.filePath(name));
+        const auto planes = icofile::DecodeImage(file, *icofile::ReadImageInfo(file, 0));
+        ASSERT_TRUE(planes) << name;
+        const bool alpha = QByteArray(name) == "png.ico";
+        for (int x = 0; x < 16; ++x) {
+            const bool opaque = !alpha || x >= 8;
+            EXPECT_EQ(planes->mask.pixel(x, 3), opaque ? 0xFF000000u : 0xFFFFFFFFu) << name << x;
+            EXPECT_EQ(planes->colour.pixel(x, 3), opaque ? qRgb(x * 16, 0, 255) : qRgb(0, 0, 0));
+        }
+    }
+    QImage odd(20, 20, QImage::Format_RGB32);
+    odd.fill(Qt::red);
+    odd.save(dir.filePath("odd.png"));
+    const Outcome r = run({"convert", dir.filePath("odd.png"), dir.filePath("odd.ico")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "图标有与Vantorel图标工作室设计的不相容的尺寸.\n\n20 x 20 像素.\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("odd.ico")));
+}
+
+TEST(LumiskCli, RefusalsAndUsageErrors) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.ico");
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char* errorStart;
+    };
+    const QString mixed = fixture("multi-mixed.ico");
+    const std::vector<Case> cases{
+        {{}, 2, "lumisk-cli: no command"},
+        {{"frobnicate"}, 2, "lumisk-cli: unknown command"},
+        {{"info"}, 2, "lumisk-cli: info takes one FILE"},
+        {{"convert", mixed}, 2, "lumisk-cli: convert takes INPUT and OUTPUT"},
+        {{"convert", mixed, dir.filePath("out.png")}, 2, "lumisk-cli: OUTPUT must end in"},
+        {{"convert", mixed, out, "--image", "9"}, 2, "lumisk-cli: --image 9: the file holds 4"},
+        {{"convert", mixed, out, "--image", "x"}, 2, "lumisk-cli: --image takes a number"},
+        {{"convert", fixture("s16-b1.ico"), out, "--image", "1"},
+         2,
+         "lumisk-cli: --image 1: the file holds 1 image"},
+        {{"convert", mixed, dir.filePath("o.cur"), "--hotspot", "40,2"},
+         2,
+         "lumisk-cli: --hotspot lies outside the 32 x 32 image"},
+        {{"convert", mixed, out, "--hotspot", "1"}, 2, "lumisk-cli: --hotspot takes X,Y"},
+        {{"convert", mixed, out, "--bogus"}, 2, "lumisk-cli: unknown option --bogus"},
+        {{"convert", fixture("png256-first.ico"), out}, 1, "png256-first.ico 不是有效的图标文件."},
+        {{"convert", mixed, out, "--image", "2"}, 0, ""},
+        {{"convert", mixed, dir.filePath("none/out.ico")}, 1, "无法保存图标 out.ico"},
+        {{"convert", dir.filePath("missing.png"), out}, 1, "当装载图标时一个意外的错误发生！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 0) {
+            EXPECT_TRUE(r.err.isEmpty());
+        } else {
+            EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.errorStart))) << r.err.toStdString();
+        }
+    }
+}
+
+TEST(LumiskCli, HelpForEachCommand) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"info", "--help"}, QStringList{"convert", "--help"}}) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.startsWith("Usage: lumisk-cli")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    EXPECT_TRUE(run({"convert", "--help"}).out.contains("--hotspot X,Y"));
+}
