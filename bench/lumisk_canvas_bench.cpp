@@ -9,20 +9,9 @@
 
 namespace {
 
-// The reset asks the window for nothing here.
-struct QuietWindow : lumisk::ResetEnvironment {
-    void CommitSelection() override {}
-    bool SaveChangesPrompt() override { return true; }
-    void SetCaption(const QString&) override {}
-    void PressPencilButton() override {}
-    void ProcessPendingEvents() override {}
-    void ClearHistory() override {}
-    void PushSnapshot() override {}
-};
-
 void BM_DisplayResults48(benchmark::State& state) {
     lumisk::EditorDocument doc;
-    QuietWindow window;
+    lumisk::QuietResetEnvironment window;
     lumisk::CreateSharedBitmaps(doc);
     lumisk::ResetToBlankDocument(doc, 2, window);
     std::mt19937 random(7);

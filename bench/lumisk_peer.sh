@@ -10,5 +10,4 @@ ours=($(measure 5 4000 "$build_dir/bin/lumisk" "$icon"))
 peer=("-" "-")
 command -v kolourpaint >/dev/null && peer=($(measure 5 4000 kolourpaint "$icon"))
 row "lumisk start to first window (vs kolourpaint)" "${ours[0]}" "${peer[0]}" ms
-kib_to_mib() { [[ "$1" == "-" ]] && echo - || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 row "lumisk peak memory idle (vs kolourpaint)" "$(kib_to_mib "${ours[1]}")" "$(kib_to_mib "${peer[1]}")" MiB

@@ -43,3 +43,5 @@ row() {
   [[ "$2" != "-" && "$3" != "-" && "$3" != "0" ]] && ratio=$(awk -v a="$2" -v b="$3" 'BEGIN {printf "%.2f", a / b}')
   printf '%s\t%s %s\t%s %s\t%s\n' "$1" "$2" "$4" "$3" "$4" "$ratio"
 }
+
+kib_to_mib() { [[ "$1" == "-" ]] && echo - || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_probe: no X display\n");
         return 1;
     }
-    // Every top-level window that gets mapped shows up as a MapNotify on the root.
+    // Every top-level window that gets mapped shows up as a MapNotify on the root; menus and
+    // tooltips (override-redirect) do not count as the program's window.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && firstWindowMs < 0)
+            if (event.type == MapNotify && !event.xmap.override_redirect && firstWindowMs < 0)
                 firstWindowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now() - start)
                                     .count();

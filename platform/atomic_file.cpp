@@ -10,7 +10,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     // Renaming over the old file is the point; never fall back to writing it in place.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // write() only fills Qt's buffer; a full disk or a size limit shows up at the flush, and
+    // commit() would still rename the cut-short file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         file.commit(); // discards the temporary file
         return false;

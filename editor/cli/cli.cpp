@@ -9,8 +9,8 @@
 #include "platform/numbers.h"
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <memory>
 #include <optional>
 
@@ -173,7 +173,9 @@ bool openPicture(EditorDocument& doc, const QString& path, CliEnvironment& env) 
                                         ErrorTitle});
         return false;
     }
-    const bool png = QImageReader::imageFormat(path).toLower() == "png";
+    // The picture loader goes by content, so does the alpha rule: PNG by its signature.
+    QFile file(path);
+    const bool png = file.open(QIODevice::ReadOnly) && file.read(8) == "\x89PNG\r\n\x1A\n";
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     icofile::IconPlanes planes{QImage(argb.size(), QImage::Format_RGB32),
                                QImage(argb.size(), QImage::Format_RGB32)};

@@ -89,7 +89,9 @@ FrmHotSpot::FrmHotSpot(EditorDocument& doc, QWidget* owner) : QDialog(owner), do
     client_ = platform::Surface(client.width(), client.height(), BackColour);
 
     // The load: a copy of the canvas as it is now, hot spot (0, 0), not confirmed.
-    PicCursor = new HotSpotPicture(doc_.PicMain, this);
+    platform::Surface canvas;
+    canvas.setImage(doc_.PicMain.displayImage()); // what the canvas shows, grid included
+    PicCursor = new HotSpotPicture(canvas, this);
     PicCursor->move(PicCursorPosition);
     LblHotX = hotLabel(this, "LblHotX", 62);
     LblHotY = hotLabel(this, "LblHotY", 137);

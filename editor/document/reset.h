@@ -30,6 +30,19 @@ public:
     virtual void PushSnapshot() = 0;
 };
 
+// A reset nobody watches: no selection, no prompt, no window, no history. For lumisk-cli,
+// benchmarks and tests that need a blank document and nothing else.
+class QuietResetEnvironment : public ResetEnvironment {
+public:
+    void CommitSelection() override {}
+    bool SaveChangesPrompt() override { return true; }
+    void SetCaption(const QString&) override {}
+    void PressPencilButton() override {}
+    void ProcessPendingEvents() override {}
+    void ClearHistory() override {}
+    void PushSnapshot() override {}
+};
+
 // Returns false when the save-changes prompt stopped it; nothing has changed then.
 // A size index outside 0..2 changes nothing and returns false as well.
 bool ResetToBlankDocument(EditorDocument& doc, int sizeIndex, ResetEnvironment& env);

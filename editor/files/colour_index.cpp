@@ -17,11 +17,12 @@ bool isStandard16(platform::Colour c) {
 } // namespace
 
 int ClassifyDepthOf(const QImage& image, bool reserve) {
+    const int width = image.width(), height = image.height();
     bool mono = true;
     bool standard = true;
-    for (int y = 0; y < image.height() && standard; ++y) {
+    for (int y = 0; y < height && standard; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const platform::Colour c = platform::fromQRgb(line[x]);
             if (c != platform::Black && c != platform::White) mono = false;
             if (!isStandard16(c)) {
@@ -37,9 +38,9 @@ int ClassifyDepthOf(const QImage& image, bool reserve) {
     const int limit = reserve ? 254 : 256;
     ColourIndex seen;
     platform::Colour last = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const platform::Colour c = platform::fromQRgb(line[x]);
             if (c == last) continue; // a run is counted once
             last = c;

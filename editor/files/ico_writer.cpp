@@ -84,9 +84,10 @@ void setEntry(std::uint8_t* block, int index, Colour c) {
 
 // Visits the pixels in scanning order (top row first); the visitor returns false to stop.
 template <typename Visit> void scan(const QImage& image, Visit visit) {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (!visit(platform::fromQRgb(line[x]))) return;
     }
 }

@@ -61,14 +61,18 @@ void CommitSelection(EditorDocument& doc, SelectionEnvironment& env) {
     DropSelection(doc);
 
     // Where the selection's mask is black its colour replaces the pixel; where it is white the
-    // pixel beneath survives. Parts beyond the icon fall away here.
-    const int px = doc.SelectionRect.x1 / doc.CellSize;
-    const int py = doc.SelectionRect.y1 / doc.CellSize;
-    const int w = doc.PicSelMask.width();
-    const int h = doc.PicSelMask.height();
-    doc.PicImage.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
-    doc.PicImage.BitBlt(px, py, w, h, doc.PicSelImage, 0, 0, Rop::SrcInvert);
-    doc.PicMask.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
+    // pixel beneath survives. Parts beyond the icon fall away here. A selection that was only
+    // placed is still in the planes as it is: merging it again would turn its inverted pixels
+    // (white mask, colour C: C XOR C) transparent.
+    if (!doc.SelectionUnlifted) {
+        const int px = doc.SelectionRect.x1 / doc.CellSize;
+        const int py = doc.SelectionRect.y1 / doc.CellSize;
+        const int w = doc.PicSelMask.width();
+        const int h = doc.PicSelMask.height();
+        doc.PicImage.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
+        doc.PicImage.BitBlt(px, py, w, h, doc.PicSelImage, 0, 0, Rop::SrcInvert);
+        doc.PicMask.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
+    }
 
     ComposeMainCopy(doc, platform::StretchMode::ColorOnColor);
     RefreshCanvas(doc);

@@ -149,6 +149,8 @@ void FrmEditor::createControls() {
     TrayForm1->setObjectName(QStringLiteral("TrayForm1"));
     TrayForm1->setMenuCaption(TrayMenuCaption);
     TrayForm1->setIcon(EditorIcon());
+
+    connectDrawing();
 }
 
 void FrmEditor::RefreshViews() {
@@ -322,24 +324,8 @@ void FrmEditor::Form_Unload() {
     closing.Form_Load();
 }
 
-void FrmEditor::CommitSelection() {
-    // Selections come with the clipboard commands; until then none is ever placed.
-}
-
 void FrmEditor::SetCaption(const QString& caption) {
     setWindowTitle(caption);
-}
-
-void FrmEditor::PressPencilButton() {
-    if (OptTool[1]) OptTool[1]->setChecked(true);
-}
-
-void FrmEditor::ClearHistory() {
-    // The undo history arrives with the undo commands.
-}
-
-void FrmEditor::PushSnapshot() {
-    // The undo history arrives with the undo commands.
 }
 
 void FrmEditor::LoadRecentFiles() {}
@@ -350,10 +336,6 @@ void FrmEditor::SaveWorkingFolder() {}
 void FrmEditor::TmrEnable_Timer() {
     PicMain->setEnabled(true);
     TmrEnable->stop();
-}
-
-void FrmEditor::OptTool_Click(int) {
-    // Tool switching arrives with the drawing tools.
 }
 
 } // namespace lumisk

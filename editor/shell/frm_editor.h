@@ -6,6 +6,8 @@
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
 #include "editor/document/reset.h"
+#include "editor/history/undo_redo.h"
+#include "editor/selection/selection_environment.h"
 #include "editor/shell/splash_windows.h"
 #include "editor/shell/tool_buttons.h"
 
@@ -68,6 +70,9 @@ public:
     ModPalette& palettes;
     // The remembered filter of the extract dialog.
     int ExtractFilterIndex = 1;
+    // The document's undo history and FrmPaste's outcome.
+    ModUndoRedo UndoRedo;
+    ModPaste Paste;
 
     // Controls, by their names.
     ClientArea* client = nullptr;
@@ -140,6 +145,11 @@ public slots:
     // Tool buttons and the canvas re-enable timer.
     void OptTool_Click(int index);
     void TmrEnable_Timer();
+    // The canvas and the colour pickers (button values 1 left, 2 right; client pixels).
+    void PicMain_MouseDown(int button, double x, double y);
+    void PicMain_MouseMove(int button, double x, double y);
+    void PicMain_MouseUp(int button, double x, double y);
+    void MnuEdit_Opening();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,8 +164,15 @@ protected:
     void PressPencilButton() override;
     void ClearHistory() override;
     void PushSnapshot() override;
+    void ClearRedo();
 
 private:
+    // The drawing tools, the selection and the colour pickers, wired to the window's controls
+    // (frm_editor_drawing.cpp).
+    class Drawing;
+    Drawing* drawing_ = nullptr;
+    void connectDrawing();
+
     void createControls();
     void createMenus();
     void wireMenuItem(QAction* item, const QString& name);

@@ -153,9 +153,6 @@ void FrmEditor::MnuExit_Click() {
 
 // Edit, image, colour and effect menus.
 
-void FrmEditor::MnuEditAction_Click(int) {
-    pending("MnuEditAction");
-}
 void FrmEditor::MnuImageAction_Click(int) {
     pending("MnuImageAction");
 }

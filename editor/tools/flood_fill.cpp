@@ -41,15 +41,30 @@ void FloodFillAt(EditorDocument& doc, int i, int j, Colour drawColour) {
         markRegion(doc.PicLoad, doc.PicMask, i, j);
         markRegion(doc.PicClip, doc.PicImage, i, j);
 
+        // Written row by row into copies of the planes, which then replace them: a pixel call
+        // per pixel would cost more than the fill itself.
         const bool transparent = drawColour == TransparentMark;
-        const Colour fill = doc.PicImage.fillColor;
-        for (int y = 0; y <= doc.PixelMax; ++y)
+        const QRgb maskValue = platform::toQRgb(transparent ? platform::White : platform::Black);
+        const QRgb imageValue =
+            platform::toQRgb(transparent ? platform::Black : doc.PicImage.fillColor);
+        const QRgb marker = platform::toQRgb(Marker);
+        const QImage byMask = doc.PicLoad.image();
+        const QImage byColour = doc.PicClip.image();
+        QImage mask = doc.PicMask.image();
+        QImage image = doc.PicImage.image();
+        for (int y = 0; y <= doc.PixelMax; ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(byMask.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(byColour.constScanLine(y));
+            auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
+            auto* c = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x <= doc.PixelMax; ++x) {
-                if (doc.PicLoad.GetPixel(x, y) != Marker || doc.PicClip.GetPixel(x, y) != Marker)
-                    continue;
-                doc.PicMask.SetPixelV(x, y, transparent ? platform::White : platform::Black);
-                doc.PicImage.SetPixelV(x, y, transparent ? platform::Black : fill);
+                if (a[x] != marker || b[x] != marker) continue;
+                m[x] = maskValue;
+                c[x] = imageValue;
             }
+        }
+        doc.PicMask.setImage(mask);
+        doc.PicImage.setImage(image);
     }
     DisplayResults(doc);
     doc.PicClip.Cls();

@@ -19,8 +19,7 @@ void InkPixels(EditorDocument& doc, const std::vector<QPoint>& pixels, PlaneInk 
     }
 }
 
-void InkSpans(EditorDocument& doc, const std::vector<platform::raster::Span>& spans,
-              PlaneInk ink) {
+void InkSpans(EditorDocument& doc, const std::vector<platform::raster::Span>& spans, PlaneInk ink) {
     for (const platform::raster::Span& s : spans) {
         const QRect run(s.x0, s.y, s.x1 - s.x0 + 1, 1);
         doc.PicMask.FillRect(run, ink.mask);

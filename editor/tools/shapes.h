@@ -12,8 +12,8 @@
 namespace lumisk {
 
 struct ShapePixels {
-    std::vector<QPoint> outline;               // the pen
-    std::vector<platform::raster::Span> area;  // the brush, where the figure has one
+    std::vector<QPoint> outline;              // the pen
+    std::vector<platform::raster::Span> area; // the brush, where the figure has one
 };
 
 // A line tool stroke from cell (i0, j0) to (i1, j1): the GDI line, then the end cell.

@@ -41,9 +41,9 @@ constexpr bool IsShapeTool(int tool) {
 // Tools 5 to 11.
 constexpr ShapeTool ShapeToolOf(int tool) {
     constexpr ShapeTool table[] = {
-        {Figure::Line, Inside::None},      {Figure::Rectangle, Inside::None},
-        {Figure::Ellipse, Inside::None},   {Figure::Rectangle, Inside::Pen},
-        {Figure::Ellipse, Inside::Pen},    {Figure::Rectangle, Inside::Other},
+        {Figure::Line, Inside::None},     {Figure::Rectangle, Inside::None},
+        {Figure::Ellipse, Inside::None},  {Figure::Rectangle, Inside::Pen},
+        {Figure::Ellipse, Inside::Pen},   {Figure::Rectangle, Inside::Other},
         {Figure::Ellipse, Inside::Other},
     };
     return table[tool - FirstShapeTool];

@@ -158,7 +158,6 @@ TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
         {"tralan", "tralan"},
         {"more", "more"},
         {"MnuEditAction(0)", "MnuEditAction"},
-        {"MnuEditAction(10)", "MnuEditAction"},
         {"MnuImageAction(4)", "MnuImageAction"},
         {"MnuColorAction(3)", "MnuColorAction"},
         {"MnuFxAction(2)", "MnuFxAction"},
