@@ -57,7 +57,8 @@ FrmEditor::FrmEditor(EditorDocument& document, ModPalette& palettes_, FrmEditorO
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      doc(document), palettes(palettes_), options_(std::move(options)) {
+      DialogFileEnvironment(this), doc(document), palettes(palettes_),
+      options_(std::move(options)) {
     if (!options_.endProgram) options_.endProgram = [] { QCoreApplication::quit(); };
     setObjectName(QStringLiteral("FrmEditor"));
     setWindowTitle(NewIconCaption);
@@ -190,7 +191,7 @@ void FrmEditor::Form_Load() {
     LoadRecentFiles();
     RestoreWorkingFolder();
 
-    ExtractFilterIndex = 4;
+    fileIO.ExtractFilterIndex = 4;
 
     CreateSharedBitmaps(doc);
 
@@ -326,6 +327,18 @@ void FrmEditor::Form_Unload() {
 
 void FrmEditor::SetCaption(const QString& caption) {
     setWindowTitle(caption);
+}
+
+// The recent-files list and its menu items come with the registry work below; until then an
+// opened or saved file is remembered nowhere.
+void FrmEditor::AddRecentFile(const QString&) {}
+
+void FrmEditor::DisableCanvas() {
+    PicMain->setEnabled(false);
+}
+
+void FrmEditor::StartCanvasEnableTimer() {
+    TmrEnable->start();
 }
 
 void FrmEditor::LoadRecentFiles() {}

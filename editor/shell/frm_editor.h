@@ -3,9 +3,11 @@
 // the tray icon; start-up (its load handler), the save-changes prompt, files arriving on the
 // command line or dropped on the window, and closing.
 
+#include "editor/dialogs/dialog_file_environment.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
 #include "editor/document/reset.h"
+#include "editor/files/file_state.h"
 #include "editor/history/undo_redo.h"
 #include "editor/selection/selection_environment.h"
 #include "editor/shell/splash_windows.h"
@@ -42,7 +44,7 @@ struct FrmEditorOptions {
     std::function<void()> endProgram;
 };
 
-class FrmEditor : public QMainWindow, public ResetEnvironment {
+class FrmEditor : public QMainWindow, public DialogFileEnvironment {
     Q_OBJECT
 public:
     FrmEditor(EditorDocument& document, ModPalette& palettes, FrmEditorOptions options = {},
@@ -60,7 +62,7 @@ public:
     void OpenCommandLine();
     // Brings every picture of the window up to date with the engine's surfaces; the engine
     // routines draw into the surfaces, this shows them.
-    void RefreshViews();
+    void RefreshViews() override;
 
     // The menu item or submenu of a control name ("MnuSaveAs", "MnuIconSize(2)", "lan").
     QAction* MenuItem(const QString& name) const { return menuItems_.value(name); }
@@ -68,8 +70,9 @@ public:
 
     EditorDocument& doc;
     ModPalette& palettes;
-    // The remembered filter of the extract dialog.
-    int ExtractFilterIndex = 1;
+    // What the file commands remember between calls: the image a multi-image document came
+    // from, and the extract dialog's filter.
+    ModPixmoorFileIO fileIO;
     // The document's undo history and FrmPaste's outcome.
     ModUndoRedo UndoRedo;
     ModPaste Paste;
@@ -165,6 +168,11 @@ protected:
     void ClearHistory() override;
     void PushSnapshot() override;
     void ClearRedo();
+
+    // FileCommandEnvironment: the window's services to the open and save commands.
+    void AddRecentFile(const QString& path) override;
+    void DisableCanvas() override;
+    void StartCanvasEnableTimer() override;
 
 private:
     // The drawing tools, the selection and the colour pickers, wired to the window's controls

@@ -1,6 +1,8 @@
 // FrmEditor's menu bar, built from the menu table, and the commands behind its items.
 
 #include "common/about_box.h"
+#include "editor/files/open_command.h"
+#include "editor/files/save_commands.h"
 #include "editor/shell/frm_editor.h"
 #include "editor/shell/menu_table.h"
 #include "editor/shell/splash_windows.h"
@@ -13,7 +15,6 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QShortcut>
-#include <QTimer>
 #include <vector>
 
 namespace lumisk {
@@ -104,33 +105,34 @@ void FrmEditor::MnuIconSize_Click(int index) {
 }
 
 void FrmEditor::MnuOpen_Click() {
-    // The canvas takes no clicks while the open is under way (the click that closes a dialog
-    // must not draw); the timer gives it back afterwards, whatever the outcome.
-    PicMain->setEnabled(false);
-    pending("MnuOpen");
-    TmrEnable->start();
+    lumisk::MnuOpen(doc, fileIO, *this);
 }
 
 void FrmEditor::MnuExtract_Click() {
     pending("MnuExtract");
 }
 
+// The save commands may merge a selection into the planes and rename the document.
 void FrmEditor::MnuSave_Click() {
-    doc.SaveSucceeded = false;
-    pending("MnuSave");
+    lumisk::MnuSave(doc, palettes, fileIO, *this);
+    RefreshViews();
 }
 
 void FrmEditor::MnuSaveAs_Click() {
-    doc.SaveSucceeded = false;
-    pending("MnuSaveAs");
+    lumisk::MnuSaveAs(doc, palettes, fileIO, *this);
+    RefreshViews();
 }
 
 void FrmEditor::MnuSaveAsBitmap_Click() {
-    pending("MnuSaveAsBitmap");
+    lumisk::MnuSaveAsBitmap(doc, palettes, fileIO, *this);
+    RefreshViews();
 }
+
 void FrmEditor::MnuSaveAsCursor_Click() {
-    pending("MnuSaveAsCursor");
+    lumisk::MnuSaveAsCursor(doc, palettes, fileIO, *this);
+    RefreshViews();
 }
+
 void FrmEditor::MnuRecent_Click(int) {
     pending("MnuRecent");
 }

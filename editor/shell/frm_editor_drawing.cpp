@@ -1,6 +1,6 @@
-// FrmEditor's drawing: the canvas and the tool buttons, the colour pickers, the selection items
-// of the Edit menu, and the hooks through which editing reaches the undo history. The editing
-// code sees the window only through the small door defined here.
+// FrmEditor's drawing: the canvas and the tool buttons, the colour pickers, the Edit menu (undo,
+// redo and the selection items), and the hooks through which editing reaches the undo history. The
+// editing code sees the window only through the small door defined here.
 
 #include "editor/colour/colour_pickers.h"
 #include "editor/drawing_ui/frm_paste.h"
@@ -21,7 +21,9 @@ namespace lumisk {
 
 namespace {
 
-// The first and last Edit items that work on the selection (undo and redo come before them).
+// The Edit items: undo and redo, a separator, then the items that work on the selection.
+constexpr int UndoItem = 0;
+constexpr int RedoItem = 1;
 constexpr int FirstSelectionItem = 3;
 constexpr int LastEditItem = 10;
 
@@ -121,9 +123,9 @@ void FrmEditor::connectDrawing() {
     if (QMenu* edit = Submenu(QStringLiteral("MnuEdit"))) {
         connect(edit, &QMenu::aboutToShow, this, &FrmEditor::MnuEdit_Opening);
         // Closed, the items take every shortcut again; each command checks for itself whether
-        // there is a selection or a picture to work on.
+        // there is a selection, a picture or a snapshot to work on.
         connect(edit, &QMenu::aboutToHide, this, [this] {
-            for (int i = FirstSelectionItem; i <= LastEditItem; ++i)
+            for (int i = UndoItem; i <= LastEditItem; ++i)
                 if (QAction* item = MenuItem(QStringLiteral("MnuEditAction(%1)").arg(i)))
                     item->setEnabled(true);
         });
@@ -173,10 +175,18 @@ void FrmEditor::ClearRedo() {
 }
 
 void FrmEditor::MnuEdit_Opening() {
+    const HistoryMenuState history = EditMenuHistoryState(UndoRedo);
     const EditMenuState state = EditMenuEnabled(doc);
     const std::pair<int, bool> items[] = {
-        {3, state.cut},    {4, state.copy},     {5, state.paste},      {6, state.pasteOpaque},
-        {7, state.remove}, {9, state.deselect}, {10, state.selectAll},
+        {UndoItem, history.undoEnabled},
+        {RedoItem, history.redoEnabled},
+        {3, state.cut},
+        {4, state.copy},
+        {5, state.paste},
+        {6, state.pasteOpaque},
+        {7, state.remove},
+        {9, state.deselect},
+        {10, state.selectAll},
     };
     for (const auto& [index, enabled] : items)
         if (QAction* item = MenuItem(QStringLiteral("MnuEditAction(%1)").arg(index)))
@@ -184,11 +194,14 @@ void FrmEditor::MnuEdit_Opening() {
 }
 
 void FrmEditor::MnuEditAction_Click(int index) {
-    if (index < FirstSelectionItem) {
-        pending("MnuEditAction"); // undo and redo: the history's commands
-        return;
-    }
-    RunEditAction(doc, *drawing_, Paste, index);
+    // A selection is merged, and so recorded, before the history steps.
+    const auto commit = [this] { CommitSelection(); };
+    if (index == UndoItem)
+        lumisk::MnuUndo(UndoRedo, doc, commit);
+    else if (index == RedoItem)
+        lumisk::MnuRedo(UndoRedo, doc, commit);
+    else if (index >= FirstSelectionItem)
+        RunEditAction(doc, *drawing_, Paste, index);
     RefreshViews();
 }
 

@@ -29,20 +29,9 @@ constexpr Colour Green = 0x00FF00;
 constexpr Colour Blue = 0xFF0000;
 constexpr Colour PreviewBackground = 0xFF8080;
 
-class QuietEnvironment : public ResetEnvironment {
-public:
-    void CommitSelection() override {}
-    bool SaveChangesPrompt() override { return true; }
-    void SetCaption(const QString&) override {}
-    void PressPencilButton() override {}
-    void ProcessPendingEvents() override {}
-    void ClearHistory() override {}
-    void PushSnapshot() override {}
-};
-
 void blank(EditorDocument& doc, int sizeIndex) {
     CreateSharedBitmaps(doc);
-    QuietEnvironment env;
+    QuietResetEnvironment env;
     ASSERT_TRUE(ResetToBlankDocument(doc, sizeIndex, env));
 }
 
@@ -141,7 +130,7 @@ TEST(Grid, BlankSixteenHasSeventeenLinesEachWay) {
 
 TEST(Grid, FollowsTheCellSizeFromDocumentToDocument) {
     EditorDocument doc;
-    QuietEnvironment env;
+    QuietResetEnvironment env;
     CreateSharedBitmaps(doc);
     for (int index : {0, 2, 1, 0}) {
         ASSERT_TRUE(ResetToBlankDocument(doc, index, env));

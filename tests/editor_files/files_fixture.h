@@ -109,15 +109,7 @@ struct Editor {
     Editor() {
         lumisk::CreateSharedBitmaps(*doc);
         lumisk::FillStandardPalettes(palettes);
-        struct Quiet : lumisk::ResetEnvironment {
-            void CommitSelection() override {}
-            bool SaveChangesPrompt() override { return true; }
-            void SetCaption(const QString&) override {}
-            void PressPencilButton() override {}
-            void ProcessPendingEvents() override {}
-            void ClearHistory() override {}
-            void PushSnapshot() override {}
-        } quiet;
+        lumisk::QuietResetEnvironment quiet;
         lumisk::ResetToBlankDocument(*doc, 1, quiet);
         lumisk::ClearHistory(history);
         lumisk::PushSnapshot(history, *doc);

@@ -212,15 +212,7 @@ TEST_F(SaveTest, BitmapIsTheIconOverWhite) {
 
 TEST_F(SaveTest, BitmapOfABlankIconIsWhiteAndOneBit) {
     for (int sizeIndex : {0, 1, 2}) {
-        struct : ResetEnvironment {
-            void CommitSelection() override {}
-            bool SaveChangesPrompt() override { return true; }
-            void SetCaption(const QString&) override {}
-            void PressPencilButton() override {}
-            void ProcessPendingEvents() override {}
-            void ClearHistory() override {}
-            void PushSnapshot() override {}
-        } quiet;
+        QuietResetEnvironment quiet;
         ResetToBlankDocument(*editor.doc, sizeIndex, quiet);
         const QString file = path(QStringLiteral("blank%1.bmp").arg(sizeIndex));
         prompter.answerFile(file);

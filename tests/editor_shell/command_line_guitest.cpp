@@ -1,9 +1,10 @@
 // A file named on the command line: the three ways it is turned away, each with its exact
-// message, and the path and name the open command gets when it passes.
+// message, the open command's own refusal, and the icon it loads when the line passes.
 
 #include "editor/document/reset.h"
 #include "editor/shell/command_line.h"
 #include "editor_fixture.h"
+#include "icon_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,14 @@ class CommandLine : public EditorFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"smile.ico", "SHOUT.ICO", "photo.png", "with space.ico"}) {
-            QFile file(folder.filePath(QString::fromUtf8(name)));
+        // Real icons under the names the line gives, and files that only look like one.
+        for (const char* name : {"smile.ico", "SHOUT.ICO", "with space.ico"})
+            ASSERT_TRUE(shelltest::copyFile(shelltest::fixtureIcon(QStringLiteral("s16-b4.ico")),
+                                            in(name)));
+        for (const char* name : {"photo.png", "fake.ico"}) {
+            QFile file(in(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("not checked here");
+            file.write("not an icon");
         }
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
@@ -36,7 +41,7 @@ protected:
         EXPECT_EQ(doc.IconSize, 32);
         EXPECT_FALSE(doc.Modified);
         EXPECT_EQ(window->windowTitle(), lumisk::NewIconCaption);
-        EXPECT_TRUE(pending.isEmpty());
+        EXPECT_TRUE(doc.DocPath.isEmpty());
         EXPECT_TRUE(window->isVisible());
     }
 
@@ -62,6 +67,8 @@ TEST_F(CommandLine, TurnedAwayLinesGetTheirOwnMessages) {
          "Vantorel图标工作室 - 错误"},
         {"bare name in the working folder", QStringLiteral("smile.ico"), "无法打开文件",
          "Vantorel图标工作室 - 操作错误"},
+        {"no icon inside", in("fake.ico"), "fake.ico 不是有效的图标文件.",
+         "Vantorel图标工作室 - 错误"},
     };
     for (const Rejection& c : cases) {
         SCOPED_TRACE(c.label);
@@ -76,11 +83,10 @@ TEST_F(CommandLine, TurnedAwayLinesGetTheirOwnMessages) {
         expectBlankIcon();
         prompter.messages.clear();
         EditorFixture::TearDown();
-        pending.clear();
     }
 }
 
-TEST_F(CommandLine, APassingLineOpensWithoutADialog) {
+TEST_F(CommandLine, APassingLineOpensTheIconWithoutADialog) {
     struct Case {
         QString line;
         QString name;
@@ -90,19 +96,21 @@ TEST_F(CommandLine, APassingLineOpensWithoutADialog) {
         {in("SHOUT.ICO"), QStringLiteral("SHOUT.ICO")},
         {in("with space.ico"), QStringLiteral("with space.ico")},
     };
+    const auto expected = shelltest::readBackIcon(in("smile.ico"));
+    ASSERT_TRUE(expected);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         load(c.line);
         EXPECT_TRUE(prompter.messages.isEmpty());
-        EXPECT_EQ(pending, QStringList{QStringLiteral("MnuOpen")});
-        EXPECT_EQ(openedPaths, QStringList{c.line});
-        EXPECT_EQ(openedWithoutDialog, QList<bool>{true});
-        EXPECT_EQ(doc.OpenName, c.name);
+        EXPECT_TRUE(prompter.files.isEmpty());
+        EXPECT_EQ(doc.IconSize, 16);
+        EXPECT_EQ(shelltest::planesDiffer(doc, *expected), QString());
+        EXPECT_EQ(doc.DocPath, c.line);
+        EXPECT_EQ(doc.DocName, c.name);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantorel图标工作室 - ") + c.name);
+        EXPECT_FALSE(doc.Modified);
         EXPECT_FALSE(doc.OpenWithoutDialog) << "the flag outlived the open";
         EditorFixture::TearDown();
-        pending.clear();
-        openedPaths.clear();
-        openedWithoutDialog.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 // the scripted prompter, settings in a private folder, and the end of the program recorded
 // instead of quitting the test.
 
+#include "editor/document/palette.h"
 #include "editor/shell/frm_editor.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
@@ -17,20 +18,18 @@ namespace shelltest {
 
 class EditorFixture : public ::testing::Test {
 protected:
-    // The window, loaded with the given command line. Its pending commands are recorded.
+    // The window, loaded with the given command line, over the standard palettes as the entry
+    // routine fills them. Its pending commands are recorded.
     lumisk::FrmEditor& load(const QString& commandLine = {}) {
+        lumisk::FillStandardPalettes(palettes);
         lumisk::FrmEditorOptions options;
         options.splashWait = std::chrono::milliseconds(0);
         options.closingWait = std::chrono::milliseconds(0);
         options.commandLine = commandLine;
         options.endProgram = [this] { ++programEnds; };
         window = std::make_unique<lumisk::FrmEditor>(doc, palettes, options);
-        QObject::connect(
-            window.get(), &lumisk::FrmEditor::pendingCommand, [this](const QString& name) {
-                pending << name;
-                openedPaths << (name == QStringLiteral("MnuOpen") ? doc.OpenPath : QString());
-                openedWithoutDialog << doc.OpenWithoutDialog;
-            });
+        QObject::connect(window.get(), &lumisk::FrmEditor::pendingCommand,
+                         [this](const QString& name) { pending << name; });
         window->Form_Load();
         return *window;
     }
@@ -51,8 +50,6 @@ protected:
     std::unique_ptr<lumisk::FrmEditor> window;
     int programEnds = 0;
     QStringList pending;
-    QStringList openedPaths;
-    QList<bool> openedWithoutDialog;
 };
 
 } // namespace shelltest

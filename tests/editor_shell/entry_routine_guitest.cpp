@@ -136,7 +136,7 @@ TEST(EntryRoutine, StartsTheEditorWithItsPalettesAndPaths) {
     EXPECT_EQ(doc.HatchTile.width(), 23);
     EXPECT_EQ(doc.PicGreyPal.GetPixel(91, 0), platform::White);
     EXPECT_EQ(doc.PicMain.GetPixel(384, 384), platform::Black);
-    EXPECT_EQ(editor->ExtractFilterIndex, 4);
+    EXPECT_EQ(editor->fileIO.ExtractFilterIndex, 4);
     editor->close();
     EXPECT_EQ(ends, 1);
 }

@@ -147,17 +147,11 @@ TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
         const char* command;
     };
     const Case cases[] = {
-        {"MnuOpen", "MnuOpen"},
         {"MnuExtract", "MnuExtract"},
-        {"MnuSave", "MnuSave"},
-        {"MnuSaveAs", "MnuSaveAs"},
-        {"MnuSaveAsBitmap", "MnuSaveAsBitmap"},
-        {"MnuSaveAsCursor", "MnuSaveAsCursor"},
         {"englan", "englan"},
         {"simplan", "simplan"},
         {"tralan", "tralan"},
         {"more", "more"},
-        {"MnuEditAction(0)", "MnuEditAction"},
         {"MnuImageAction(4)", "MnuImageAction"},
         {"MnuColorAction(3)", "MnuColorAction"},
         {"MnuFxAction(2)", "MnuFxAction"},
