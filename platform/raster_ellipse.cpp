@@ -92,18 +92,16 @@ std::vector<QPoint> outlinePath(int left, int top, int w, int h) {
 } // namespace
 
 ShapePixels ellipse(int left, int top, int right, int bottom, int penWidth) {
+    if (!detail::orderBox(left, top, right, bottom)) return {};
+    const int w = right - left;
+    const int h = bottom - top;
     ShapePixels s;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    const long long w = static_cast<long long>(right) - left;
-    const long long h = static_cast<long long>(bottom) - top;
-    if (w <= 0 || h <= 0 || detail::tooLarge(w, h)) return s;
 
     if (penWidth <= 0) {
         // Null pen: the brush covers the whole 1-px ellipse of the box one pixel smaller.
         std::vector<QPoint> outline;
         std::vector<Span> inside;
-        thinEllipse(left, top, static_cast<int>(w) - 1, static_cast<int>(h) - 1, outline, &inside);
+        thinEllipse(left, top, w - 1, h - 1, outline, &inside);
         for (const QPoint& p : outline)
             inside.push_back({p.y(), p.x(), p.x()});
         std::sort(inside.begin(), inside.end(),
@@ -120,16 +118,15 @@ ShapePixels ellipse(int left, int top, int right, int bottom, int penWidth) {
     }
 
     if (penWidth == 1) {
-        thinEllipse(left, top, static_cast<int>(w), static_cast<int>(h), s.pen, &s.brush);
+        thinEllipse(left, top, w, h, s.pen, &s.brush);
         return s;
     }
 
-    const std::vector<Span> pen = detail::strokeSpans(
-        outlinePath(left, top, static_cast<int>(w), static_cast<int>(h)), penWidth);
+    const std::vector<Span> pen = detail::strokeSpans(outlinePath(left, top, w, h), penWidth);
     s.pen = detail::spanPixels(pen);
     std::vector<QPoint> outline;
     std::vector<Span> inside;
-    thinEllipse(left, top, static_cast<int>(w), static_cast<int>(h), outline, &inside);
+    thinEllipse(left, top, w, h, outline, &inside);
     for (const Span& r : inside)
         detail::appendUncovered(r.y, r.x0, r.x1, pen, s.brush);
     return s;

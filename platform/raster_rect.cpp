@@ -1,17 +1,13 @@
 #include "platform/raster.h"
 #include "platform/raster_stroke.h"
 
-#include <algorithm>
-
 namespace platform::raster {
 
 ShapePixels rectangle(int left, int top, int right, int bottom, int penWidth) {
+    if (!detail::orderBox(left, top, right, bottom)) return {};
+    const int w = right - left;
+    const int h = bottom - top;
     ShapePixels s;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    const long long w = static_cast<long long>(right) - left;
-    const long long h = static_cast<long long>(bottom) - top;
-    if (w <= 0 || h <= 0 || detail::tooLarge(w, h)) return s;
 
     if (penWidth <= 0) {
         // No pen: the brush stops one pixel short of the right and bottom edges.

@@ -6,6 +6,7 @@
 
 #include "platform/raster.h"
 
+#include <utility>
 #include <vector>
 
 namespace platform::raster::detail {
@@ -27,6 +28,16 @@ void appendUncovered(int y, int x0, int x1, const std::vector<Span>& covered,
 // Whether a box this size is too large to rasterise without overflowing the arithmetic.
 inline bool tooLarge(long long width, long long height) {
     return width > kMaxExtent || height > kMaxExtent || width < -kMaxExtent || height < -kMaxExtent;
+}
+
+// Puts the corners of a shape's box in order. False when the box draws nothing: no area, or too
+// large to rasterise; otherwise right - left and bottom - top fit an int.
+inline bool orderBox(int& left, int& top, int& right, int& bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    const long long w = static_cast<long long>(right) - left;
+    const long long h = static_cast<long long>(bottom) - top;
+    return w > 0 && h > 0 && !tooLarge(w, h);
 }
 
 } // namespace platform::raster::detail

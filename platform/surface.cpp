@@ -39,6 +39,15 @@ int pullIn(long long v, int size, int pen) {
     return int(std::clamp<long long>(v, -(pen + 2LL), (long long)size + pen + 2));
 }
 
+// Whether a box's figure, drawn with a pen of the given width, lies wholly off a surface of the
+// given size; its corners may come in either order.
+bool beyondReach(int left, int top, int right, int bottom, int pen, int width, int height) {
+    return (long long)std::max(left, right) + pen < 0 ||
+           (long long)std::max(top, bottom) + pen < 0 ||
+           (long long)std::min(left, right) - pen >= width ||
+           (long long)std::min(top, bottom) - pen >= height;
+}
+
 // Writes pixels in a draw mode, clipped. The picture's bits are looked up once per call rather
 // than per pixel: a canvas redraw plots thousands of shapes.
 class Ink {
@@ -202,10 +211,7 @@ void Surface::Box(int x1, int y1, int x2, int y2, bool filled) {
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
     const int pen = penWidth();
-    if ((long long)std::max(left, right) + pen < 0 || (long long)std::max(top, bottom) + pen < 0 ||
-        (long long)std::min(left, right) - pen >= width() ||
-        (long long)std::min(top, bottom) - pen >= height())
-        return;
+    if (beyondReach(left, top, right, bottom, pen, width(), height())) return;
     const raster::ShapePixels shape =
         raster::rectangle(pullIn(left, width(), pen), pullIn(top, height(), pen),
                           pullIn(right, width(), pen), pullIn(bottom, height(), pen), pen);
@@ -215,10 +221,7 @@ void Surface::Rectangle(int left, int top, int right, int bottom) {
 
 void Surface::Ellipse(int left, int top, int right, int bottom) {
     const int pen = penWidth();
-    if ((long long)std::max(left, right) + pen < 0 || (long long)std::max(top, bottom) + pen < 0 ||
-        (long long)std::min(left, right) - pen >= width() ||
-        (long long)std::min(top, bottom) - pen >= height())
-        return;
+    if (beyondReach(left, top, right, bottom, pen, width(), height())) return;
     Ink(target(), drawMode)
         .shape(raster::ellipse(left, top, right, bottom, pen), foreColor,
                fillStyle == FillStyle::Solid ? &fillColor : nullptr);

@@ -39,6 +39,18 @@ constexpr int ClientHeight = px(frmColorPicker::DesignHeight) - 25;
 const QString SlotTip = QStringLiteral("Right-click to remember, left-click to retrieve");
 const QString GradientTip = QStringLiteral("Shift + click to make a gradient");
 
+// Option buttons numbered by their index. Both sets sit on the window itself, so each needs a
+// group of its own to be exclusive apart from the other.
+QButtonGroup* optionGroup(QWidget* owner, std::array<QRadioButton*, 3>& buttons,
+                          const std::array<QString, 3>& captions) {
+    auto* group = new QButtonGroup(owner);
+    for (int i = 0; i < 3; ++i) {
+        buttons[size_t(i)] = new QRadioButton(captions[size_t(i)], owner);
+        group->addButton(buttons[size_t(i)], i);
+    }
+    return group;
+}
+
 } // namespace
 
 frmColorPicker::frmColorPicker(modColor& state, QWidget* parent)
@@ -111,13 +123,9 @@ void frmColorPicker::createControls() {
         scColor[i]->setPageStep(16);
     }
 
-    modifyGroup_ = new QButtonGroup(this);
-    const QString modifyCaptions[] = {QStringLiteral("24位真彩"), QStringLiteral("16位真彩"),
-                                      QStringLiteral("网页安全色彩")};
-    for (int i = 0; i < 3; ++i) {
-        opModify[i] = new QRadioButton(modifyCaptions[i], this);
-        modifyGroup_->addButton(opModify[i], i);
-    }
+    modifyGroup_ = optionGroup(
+        this, opModify,
+        {QStringLiteral("24位真彩"), QStringLiteral("16位真彩"), QStringLiteral("网页安全色彩")});
     opModify[0]->setChecked(true);
 
     btPick = new QPushButton(QStringLiteral("屏幕取色"), this);
@@ -133,13 +141,9 @@ void frmColorPicker::createControls() {
     pcVertical->setToolTip(GradientTip);
     pcVertical->setCursor(PickPointer());
 
-    palGroup_ = new QButtonGroup(this);
-    const QString palCaptions[] = {QStringLiteral("灰度标准"), QStringLiteral("系统标准"),
-                                   QStringLiteral("IE4标准")};
-    for (int i = 0; i < 3; ++i) {
-        opPal[i] = new QRadioButton(palCaptions[i], this);
-        palGroup_->addButton(opPal[i], i);
-    }
+    palGroup_ = optionGroup(
+        this, opPal,
+        {QStringLiteral("灰度标准"), QStringLiteral("系统标准"), QStringLiteral("IE4标准")});
 
     screen_ = new frmScreen();
     screen_->preview = [this](platform::Colour c) { ShowColors(c); };

@@ -74,11 +74,20 @@ void ComposeMainCopy(EditorDocument& doc, platform::StretchMode mode) {
                                Rop::SrcInvert, mode);
 }
 
-void RedrawPreview(EditorDocument& doc) {
+namespace {
+
+// PicIcon without showing it: the selection is laid over it first.
+void composePreview(EditorDocument& doc) {
     const int s = doc.IconSize;
     doc.PicIcon.Cls();
     doc.PicIcon.BitBlt(0, 0, s, s, doc.PicMask, 0, 0, Rop::SrcAnd);
     doc.PicIcon.BitBlt(0, 0, s, s, doc.PicImage, 0, 0, Rop::SrcInvert);
+}
+
+} // namespace
+
+void RedrawPreview(EditorDocument& doc) {
+    composePreview(doc);
     doc.PicIcon.Refresh();
 }
 
@@ -101,28 +110,28 @@ int selectionPixelY(const EditorDocument& doc) {
 
 } // namespace
 
-void ShowFloatingSelection(EditorDocument& doc) {
-    const int cell = doc.CellSize;
+void ShowSelectionOverDocument(EditorDocument& doc, int width, int height) {
     const int w = doc.PicSelMask.width();
     const int h = doc.PicSelMask.height();
     const int x1 = doc.SelectionRect.x1;
     const int y1 = doc.SelectionRect.y1;
 
     doc.PicMain.BitBlt(0, 0, CanvasExtent, CanvasExtent, doc.PicMainCopy, 0, 0, Rop::SrcCopy);
-    doc.PicMain.StretchBlt(x1, y1, cell * w, cell * h, doc.PicSelMask, 0, 0, w, h, Rop::SrcAnd);
-    doc.PicMain.StretchBlt(x1, y1, cell * w, cell * h, doc.PicSelImage, 0, 0, w, h, Rop::SrcInvert);
+    doc.PicMain.StretchBlt(x1, y1, width, height, doc.PicSelMask, 0, 0, w, h, Rop::SrcAnd);
+    doc.PicMain.StretchBlt(x1, y1, width, height, doc.PicSelImage, 0, 0, w, h, Rop::SrcInvert);
     DrawGrid(doc);
 
-    const int s = doc.IconSize;
     const int px = selectionPixelX(doc);
     const int py = selectionPixelY(doc);
-    doc.PicIcon.Cls();
-    doc.PicIcon.BitBlt(0, 0, s, s, doc.PicMask, 0, 0, Rop::SrcAnd);
-    doc.PicIcon.BitBlt(0, 0, s, s, doc.PicImage, 0, 0, Rop::SrcInvert);
+    composePreview(doc);
     doc.PicIcon.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
     doc.PicIcon.BitBlt(px, py, w, h, doc.PicSelImage, 0, 0, Rop::SrcInvert);
     doc.PicIcon.Refresh();
+}
 
+void ShowFloatingSelection(EditorDocument& doc) {
+    ShowSelectionOverDocument(doc, doc.CellSize * doc.PicSelMask.width(),
+                              doc.CellSize * doc.PicSelMask.height());
     DrawMarquee(doc);
     doc.Modified = true;
 }

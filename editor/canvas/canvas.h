@@ -21,6 +21,9 @@ void RedrawPreview(EditorDocument& doc);
 
 // Full redraw of canvas and preview from the planes; marks the document modified.
 void DisplayResults(EditorDocument& doc);
+// PicMainCopy with the selection planes stretched over width x height canvas pixels at
+// SelectionRect's top-left, then the grid; the preview likewise, one pixel per pixel.
+void ShowSelectionOverDocument(EditorDocument& doc, int width, int height);
 // Canvas and preview with the floating selection (PicSelMask, PicSelImage) laid over the
 // document at SelectionRect's top-left, and the marquee; marks the document modified.
 void ShowFloatingSelection(EditorDocument& doc);

@@ -11,11 +11,6 @@ namespace lumisk {
 // Nearest integer, halves to even; far-off positions saturate to the 16-bit range.
 std::int16_t ToCanvasCoordinate(double value);
 
-// Icon pixel of a canvas coordinate: division truncating toward zero.
-constexpr int IconPixelOf(int canvas, int cellSize) {
-    return canvas / cellSize;
-}
-
 // x = CellSize x (x div CellSize), y likewise.
 void SnapToCellCorner(const ModPixmoor& pixmoor, std::int16_t& x, std::int16_t& y);
 // x = CellSize x (x div CellSize) + CellSize div 2, y likewise.

@@ -11,14 +11,6 @@ using platform::White;
 
 namespace {
 
-void setEntry(std::uint8_t* block, int index, Colour c) {
-    std::uint8_t* entry = block + 4 * index;
-    entry[0] = std::uint8_t(platform::blue(c));
-    entry[1] = std::uint8_t(platform::green(c));
-    entry[2] = std::uint8_t(platform::red(c));
-    entry[3] = 0;
-}
-
 bool isStandard16(Colour c) {
     return std::find(StandardColors16.begin(), StandardColors16.end(), c) != StandardColors16.end();
 }
@@ -40,10 +32,18 @@ int findEntry(const std::uint8_t* block, int first, int last, Colour c) {
 } // namespace
 
 void FillStandardPalettes(ModPalette& palettes) {
-    setEntry(palettes.MonoPalette.data(), 0, Black);
-    setEntry(palettes.MonoPalette.data(), 1, White);
+    SetPaletteEntry(palettes.MonoPalette.data(), 0, Black);
+    SetPaletteEntry(palettes.MonoPalette.data(), 1, White);
     for (int i = 0; i < 16; ++i)
-        setEntry(palettes.Palette16.data(), i, StandardColors16[i]);
+        SetPaletteEntry(palettes.Palette16.data(), i, StandardColors16[i]);
+}
+
+void SetPaletteEntry(std::uint8_t* block, int index, Colour c) {
+    std::uint8_t* entry = block + 4 * index;
+    entry[0] = std::uint8_t(platform::blue(c));
+    entry[1] = std::uint8_t(platform::green(c));
+    entry[2] = std::uint8_t(platform::red(c));
+    entry[3] = 0;
 }
 
 Colour PaletteEntry(const std::uint8_t* block, int index) {
@@ -83,14 +83,14 @@ int ClassifyDepth(const platform::Surface& surface, bool reserve) {
 void BuildIconPalette(ModPalette& palettes, const platform::Surface& surface) {
     std::uint8_t* block = palettes.Palette256.data();
     palettes.Palette256.fill(0);
-    setEntry(block, 0, Black);
-    setEntry(block, 255, White);
+    SetPaletteEntry(block, 0, Black);
+    SetPaletteEntry(block, 255, White);
     int next = 1;
     scan(surface, [&](Colour c) {
         if (c == Black || c == White) return true;
         if (findEntry(block, 1, next - 1, c) >= 0) return true;
         if (next > 254) return false;
-        setEntry(block, next++, c);
+        SetPaletteEntry(block, next++, c);
         return true;
     });
 }
@@ -101,7 +101,7 @@ void BuildBitmapPalette(ModPalette& palettes, const platform::Surface& surface) 
     int next = 0;
     scan(surface, [&](Colour c) {
         if (findEntry(block, 0, next - 1, c) >= 0) return true;
-        setEntry(block, next++, c);
+        SetPaletteEntry(block, next++, c);
         return next <= 255;
     });
 }

@@ -32,8 +32,9 @@ struct ModPalette {
 // MonoPalette (black, white) and Palette16 (StandardColors16); done once at start-up.
 void FillStandardPalettes(ModPalette& palettes);
 
-// The entry's colour of a palette block (0x00BBGGRR).
+// The entry's colour of a palette block (0x00BBGGRR), and writing one.
 platform::Colour PaletteEntry(const std::uint8_t* block, int index);
+void SetPaletteEntry(std::uint8_t* block, int index, platform::Colour colour);
 
 // The smallest class holding every pixel's colour. reserve: black and white are kept out of the
 // count of 256 (icons and cursors); without it they count like any colour (bitmaps).

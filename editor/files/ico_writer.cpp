@@ -22,6 +22,18 @@ void put32(QByteArray& out, std::uint32_t value) {
     put16(out, value >> 16);
 }
 
+// The 40-byte header both an icon image and a bitmap file start their picture with.
+void putInfoHeader(QByteArray& out, int width, int height, int bitCount, std::uint32_t imageSize) {
+    put32(out, BitmapInfoHeaderSize);
+    put32(out, std::uint32_t(width));
+    put32(out, std::uint32_t(height));
+    put16(out, 1);
+    put16(out, unsigned(bitCount));
+    put32(out, 0); // compression
+    put32(out, imageSize);
+    out.append(16, '\0'); // resolutions, colours used, colours important
+}
+
 bool squareOfOneSize(const platform::Surface& a, const platform::Surface& b) {
     return !a.isNull() && a.width() == a.height() && a.width() == b.width() &&
            a.height() == b.height();
@@ -74,14 +86,6 @@ int whiteBit(Colour c) {
     return c == platform::White ? 1 : 0;
 }
 
-void setEntry(std::uint8_t* block, int index, Colour c) {
-    std::uint8_t* entry = block + 4 * index;
-    entry[0] = std::uint8_t(platform::blue(c));
-    entry[1] = std::uint8_t(platform::green(c));
-    entry[2] = std::uint8_t(platform::red(c));
-    entry[3] = 0;
-}
-
 // Visits the pixels in scanning order (top row first); the visitor returns false to stop.
 template <typename Visit> void scan(const QImage& image, Visit visit) {
     const int width = image.width(), height = image.height();
@@ -97,7 +101,7 @@ template <typename Visit> void scan(const QImage& image, Visit visit) {
 void buildIconPalette(ModPalette& palettes, const QImage& image, ColourIndex& index) {
     std::uint8_t* block = palettes.Palette256.data();
     palettes.Palette256.fill(0);
-    setEntry(block, 255, platform::White);
+    SetPaletteEntry(block, 255, platform::White);
     int next = 1;
     Colour last = -1;
     scan(image, [&](Colour c) {
@@ -105,7 +109,7 @@ void buildIconPalette(ModPalette& palettes, const QImage& image, ColourIndex& in
         last = c;
         if (c == platform::Black || c == platform::White || index.find(c) >= 0) return true;
         if (next > 254) return false;
-        setEntry(block, next, c);
+        SetPaletteEntry(block, next, c);
         index.insert(c, next++);
         return true;
     });
@@ -121,7 +125,7 @@ void buildBitmapPalette(ModPalette& palettes, const QImage& image, ColourIndex& 
         if (c == last) return true;
         last = c;
         if (index.find(c) >= 0) return true;
-        setEntry(block, next, c);
+        SetPaletteEntry(block, next, c);
         index.insert(c, next++);
         return next <= 255;
     });
@@ -205,14 +209,7 @@ QByteArray EncodeIconImage(const platform::Surface& mask, const platform::Surfac
     const int size = colour.width();
     QByteArray out;
     out.reserve(qsizetype(IconImageBytes(size, bitCount)));
-    put32(out, BitmapInfoHeaderSize);
-    put32(out, std::uint32_t(size));
-    put32(out, std::uint32_t(2 * size)); // colour and mask planes
-    put16(out, 1);
-    put16(out, unsigned(bitCount));
-    put32(out, 0); // compression
-    put32(out, imageSizeField);
-    out.append(16, '\0'); // resolutions, colours used, colours important
+    putInfoHeader(out, size, 2 * size, bitCount, imageSizeField); // colour and mask planes
     putPaletteAndColours(out, rgb32(colour.image()), bitCount, palettes, true);
     putPlane(out, rgb32(mask.image()), 1, whiteBit);
     return out;
@@ -241,14 +238,7 @@ QByteArray EncodeBitmap(const platform::Surface& composite, int iconDepth, ModPa
     put32(out, std::uint32_t(BitmapFileBytes(size, bitCount)));
     put32(out, 0);
     put32(out, std::uint32_t(BitmapPixelOffset(bitCount)));
-    put32(out, BitmapInfoHeaderSize);
-    put32(out, std::uint32_t(size));
-    put32(out, std::uint32_t(size));
-    put16(out, 1);
-    put16(out, unsigned(bitCount));
-    put32(out, 0); // compression
-    put32(out, imageBytes);
-    out.append(16, '\0'); // resolutions, colours used, colours important
+    putInfoHeader(out, size, size, bitCount, imageBytes);
     putPaletteAndColours(out, rgb32(composite.image()), bitCount, palettes, false);
     return out;
 }

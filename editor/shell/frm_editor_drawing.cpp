@@ -4,7 +4,6 @@
 
 #include "editor/colour/colour_pickers.h"
 #include "editor/drawing_ui/frm_paste.h"
-#include "editor/drawing_ui/pointer_confinement.h"
 #include "editor/drawing_ui/tool_pointers.h"
 #include "editor/selection/edit_commands.h"
 #include "editor/selection/selection.h"
@@ -12,6 +11,7 @@
 #include "editor/shell/surface_view.h"
 #include "editor/tools/canvas_tools.h"
 #include "editor/tools/tool_table.h"
+#include "platform/ui/pointer_confinement.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -30,7 +30,7 @@ constexpr int LastEditItem = 10;
 // Keeps the pointer inside one picker's client area while a button is held on it.
 class PickerConfinement : public PointerConfinement {
 public:
-    PickerConfinement(ScreenPointerConfinement& screen, SurfaceView* view)
+    PickerConfinement(platform::ScreenPointerConfinement& screen, SurfaceView* view)
         : screen_(screen), view_(view) {}
     void ConfinePointer() override {
         const int b = view_->borderWidth();
@@ -42,7 +42,7 @@ public:
     void ReleasePointer() override { screen_.Release(); }
 
 private:
-    ScreenPointerConfinement& screen_;
+    platform::ScreenPointerConfinement& screen_;
     SurfaceView* view_;
 };
 
@@ -78,7 +78,7 @@ public:
     }
 
     CanvasTools tools;
-    ScreenPointerConfinement confinement;
+    platform::ScreenPointerConfinement confinement;
 
 private:
     FrmEditor& window_;

@@ -134,16 +134,20 @@ void ProductWindow::paintEvent(QPaintEvent*) {
     p.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
+void ProductWindow::showFor(std::chrono::milliseconds wait) {
+    centreOnOwner();
+    show();
+    raise();
+    WaitProcessingEvents(wait);
+}
+
 frmSpl::frmSpl(QWidget* editor, std::chrono::milliseconds wait)
     : ProductWindow(editor, QStringLiteral("正在启动程序 …")), editor_(editor), wait_(wait) {
     setObjectName(QStringLiteral("frmSpl"));
 }
 
 void frmSpl::Form_Load() {
-    centreOnOwner();
-    show();
-    raise();
-    WaitProcessingEvents(wait_);
+    showFor(wait_);
     if (editor_) editor_->show();
 }
 
@@ -154,10 +158,7 @@ frmunl::frmunl(QWidget* owner, std::function<void()> endProgram, std::chrono::mi
 }
 
 void frmunl::Form_Load() {
-    centreOnOwner();
-    show();
-    raise();
-    WaitProcessingEvents(wait_);
+    showFor(wait_);
     if (endProgram_) endProgram_();
 }
 

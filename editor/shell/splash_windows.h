@@ -30,6 +30,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Centred and on top for the duration, the events running meanwhile.
+    void showFor(std::chrono::milliseconds wait);
 
 private:
     QPointer<QWidget> owner_;

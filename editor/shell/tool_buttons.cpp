@@ -130,8 +130,7 @@ QPixmap SizeMarkerPicture() {
 
 QIcon EditorIcon() {
     // A 32-pixel icon on its enlarged grid: the blue frame of the window around a bright cell.
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
+    QPixmap picture = blank(QSize(32, 32));
     QPainter p(&picture);
     p.fillRect(2, 2, 28, 28, Tint);
     p.fillRect(8, 8, 16, 16, Qt::white);

@@ -47,10 +47,8 @@ void CanvasTools::PicMain_MouseDown(int button, double x, double y) {
         break;
     case ToolPencil:
     case ToolEraser:
-        PencilStep(doc_, doc_.StartX, doc_.StartY, gesture_.Transparent);
-        break;
     case ToolPicker:
-        PickerStep(doc_, button, doc_.StartX, doc_.StartY);
+        cellStep(button, doc_.StartX, doc_.StartY);
         break;
     case ToolFill:
         FloodFillAt(doc_, doc_.StartX / doc_.CellSize, doc_.StartY / doc_.CellSize, colour);
@@ -76,10 +74,8 @@ void CanvasTools::PicMain_MouseMove(int buttons, double x, double y) {
         break;
     case ToolPencil:
     case ToolEraser:
-        PencilStep(doc_, doc_.CurrentX, doc_.CurrentY, gesture_.Transparent);
-        break;
     case ToolPicker:
-        PickerStep(doc_, buttons, doc_.CurrentX, doc_.CurrentY);
+        cellStep(buttons, doc_.CurrentX, doc_.CurrentY);
         break;
     case ToolFill:
         break;
@@ -113,6 +109,13 @@ void CanvasTools::PicMain_MouseUp(int button) {
         break;
     }
     if (RecordsHistory(tool)) env_.PushSnapshot();
+}
+
+void CanvasTools::cellStep(int button, std::int16_t x, std::int16_t y) {
+    if (gesture_.Tool == ToolPicker)
+        PickerStep(doc_, button, x, y);
+    else
+        PencilStep(doc_, x, y, gesture_.Transparent);
 }
 
 void CanvasTools::shapeDown() {

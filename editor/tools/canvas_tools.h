@@ -7,6 +7,8 @@
 #include "editor/tools/tool_environment.h"
 #include "editor/tools/tool_gesture.h"
 
+#include <cstdint>
+
 namespace lumisk {
 
 class CanvasTools {
@@ -26,6 +28,8 @@ public:
     const ToolGesture& Gesture() const { return gesture_; }
 
 private:
+    // Pencil, eraser and picker act on the press and on every move of the stroke alike.
+    void cellStep(int button, std::int16_t x, std::int16_t y);
     void shapeDown();
     void shapeMove();
     void shapeUp(int button);

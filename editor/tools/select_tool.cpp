@@ -9,8 +9,6 @@
 
 namespace lumisk {
 
-using platform::Rop;
-
 namespace {
 
 // Far enough off the canvas that any selection there is out of sight, near enough that the
@@ -33,28 +31,10 @@ void drawBand(EditorDocument& doc) {
     doc.PicMain.Box(r.x1, r.y1, r.x2, r.y2, false);
 }
 
-// The document without the selection, the selection laid over it at its rectangle, the grid,
-// and the preview likewise.
+// The document without the selection, the selection stretched over the band being dragged.
 void showDraggedSelection(EditorDocument& doc) {
     const SelectionRectangle& r = doc.SelectionRect;
-    const int w = doc.PicSelMask.width();
-    const int h = doc.PicSelMask.height();
-    doc.PicMain.BitBlt(0, 0, CanvasExtent, CanvasExtent, doc.PicMainCopy, 0, 0, Rop::SrcCopy);
-    doc.PicMain.StretchBlt(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1, doc.PicSelMask, 0, 0, w, h,
-                           Rop::SrcAnd);
-    doc.PicMain.StretchBlt(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1, doc.PicSelImage, 0, 0, w, h,
-                           Rop::SrcInvert);
-    DrawGrid(doc);
-
-    const int s = doc.IconSize;
-    const int px = r.x1 / doc.CellSize;
-    const int py = r.y1 / doc.CellSize;
-    doc.PicIcon.Cls();
-    doc.PicIcon.BitBlt(0, 0, s, s, doc.PicMask, 0, 0, Rop::SrcAnd);
-    doc.PicIcon.BitBlt(0, 0, s, s, doc.PicImage, 0, 0, Rop::SrcInvert);
-    doc.PicIcon.BitBlt(px, py, w, h, doc.PicSelMask, 0, 0, Rop::SrcAnd);
-    doc.PicIcon.BitBlt(px, py, w, h, doc.PicSelImage, 0, 0, Rop::SrcInvert);
-    doc.PicIcon.Refresh();
+    ShowSelectionOverDocument(doc, r.x2 - r.x1, r.y2 - r.y1);
 }
 
 } // namespace

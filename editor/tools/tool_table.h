@@ -34,10 +34,6 @@ struct ShapeTool {
     Inside inside;
 };
 
-constexpr bool IsShapeTool(int tool) {
-    return tool >= FirstShapeTool && tool <= LastShapeTool;
-}
-
 // Tools 5 to 11.
 constexpr ShapeTool ShapeToolOf(int tool) {
     constexpr ShapeTool table[] = {

@@ -3,6 +3,7 @@
 
 #include "colorpicker/bitmap_writer.h"
 #include "colorpicker/colour_model.h"
+#include "tint_reference.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,15 +21,7 @@ quint32 field(const QByteArray& bytes, int offset, int size) {
     return v;
 }
 
-// Exact integer form of the tint formula (see the model test).
-int exactTint(int channel, int column, int row) {
-    const long n = 255 - column;
-    const long i = 255 - row;
-    const long num = i * (255 - n) * channel + n * 65025;
-    long q = num / 65025;
-    if (2 * (num % 65025) > 65025) ++q;
-    return int(q);
-}
+using chromiktest::exactTint;
 
 // The B, G, R bytes of pixel (x, y) of a 256 x 256 bottom-up 24-bit file.
 Colour filePixel(const QByteArray& file, int x, int y) {

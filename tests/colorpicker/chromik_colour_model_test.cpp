@@ -3,6 +3,8 @@
 
 #include "colorpicker/colour_model.h"
 #include "colorpicker/colour_tables.h"
+#include "support/param_names.h"
+#include "tint_reference.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -20,6 +22,10 @@ struct QuantizeCase {
     int out;
 };
 
+void PrintTo(const QuantizeCase& c, std::ostream* os) {
+    *os << "step " << c.step << ": " << c.in << " -> " << c.out;
+}
+
 class QuantizeChannelTest : public testing::TestWithParam<QuantizeCase> {};
 
 TEST_P(QuantizeChannelTest, MapsToTheStepGrid) {
@@ -27,17 +33,19 @@ TEST_P(QuantizeChannelTest, MapsToTheStepGrid) {
     EXPECT_EQ(QuantizeChannel(c.in, c.step), c.out) << "step " << c.step << " value " << c.in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, QuantizeChannelTest,
-                         testing::Values(QuantizeCase{1, 0, 0}, QuantizeCase{1, 254, 254},
-                                         QuantizeCase{1, 255, 255}, QuantizeCase{8, 7, 0},
-                                         QuantizeCase{8, 8, 8}, QuantizeCase{8, 247, 240},
-                                         QuantizeCase{8, 248, 248}, QuantizeCase{8, 254, 248},
-                                         QuantizeCase{8, 255, 255}, QuantizeCase{51, 50, 0},
-                                         QuantizeCase{51, 51, 51}, QuantizeCase{51, 100, 51},
-                                         QuantizeCase{51, 101, 51}, QuantizeCase{51, 102, 102},
-                                         QuantizeCase{51, 203, 153}, QuantizeCase{51, 204, 204},
-                                         QuantizeCase{51, 205, 204}, QuantizeCase{51, 253, 204},
-                                         QuantizeCase{51, 254, 255}, QuantizeCase{51, 255, 255}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, QuantizeChannelTest,
+    testing::Values(QuantizeCase{1, 0, 0}, QuantizeCase{1, 254, 254}, QuantizeCase{1, 255, 255},
+                    QuantizeCase{8, 7, 0}, QuantizeCase{8, 8, 8}, QuantizeCase{8, 247, 240},
+                    QuantizeCase{8, 248, 248}, QuantizeCase{8, 254, 248}, QuantizeCase{8, 255, 255},
+                    QuantizeCase{51, 50, 0}, QuantizeCase{51, 51, 51}, QuantizeCase{51, 100, 51},
+                    QuantizeCase{51, 101, 51}, QuantizeCase{51, 102, 102},
+                    QuantizeCase{51, 203, 153}, QuantizeCase{51, 204, 204},
+                    QuantizeCase{51, 205, 204}, QuantizeCase{51, 253, 204},
+                    QuantizeCase{51, 254, 255}, QuantizeCase{51, 255, 255}),
+    [](const testing::TestParamInfo<QuantizeCase>& info) {
+        return "step" + std::to_string(info.param.step) + "_in" + std::to_string(info.param.in);
+    });
 
 TEST(QuantizeChannel, EveryValueLandsOnTheModeLevels) {
     const QSet<int> webLevels = {0, 51, 102, 153, 204, 255};
@@ -86,6 +94,10 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
+std::string parseCaseName(const testing::TestParamInfo<ParseCase>& info) {
+    return testsupport::caseName(info.index, info.param.text);
+}
+
 class ParseLongTest : public testing::TestWithParam<ParseCase> {};
 class ParseHexTest : public testing::TestWithParam<ParseCase> {};
 class ParseTripletTest : public testing::TestWithParam<ParseCase> {};
@@ -109,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"2147483648", std::nullopt},
                     ParseCase{"99999999999999999999999", std::nullopt},
                     ParseCase{"-2147483648", -2147483647 - 1},
-                    ParseCase{"-2147483649", std::nullopt}));
+                    ParseCase{"-2147483649", std::nullopt}),
+    parseCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseHexTest,
@@ -119,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"#", 0}, ParseCase{"", 0},
                     ParseCase{"##FF", 0x00000F00}, // only one "#" is dropped
                     ParseCase{"#FFFFFF7F", 0x7FFFFFFF}, ParseCase{"#FFFFFF80", std::nullopt},
-                    ParseCase{"#00000000000000", 0}, ParseCase{"#0000000001", std::nullopt}));
+                    ParseCase{"#00000000000000", 0}, ParseCase{"#0000000001", std::nullopt}),
+    parseCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseTripletTest,
@@ -133,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
                         ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,",
                         0},
-                    ParseCase{",,,,,,,,1", std::nullopt}));
+                    ParseCase{",,,,,,,,1", std::nullopt}),
+    parseCaseName);
 
 TEST(NamedColors, TableShapeAndSpelling) {
     const auto names = NamedColors();
@@ -219,16 +234,8 @@ TEST(GradientColor, EndsAndMidpoints) {
               platform::rgb(248, 248, 248));
 }
 
-// The tint square against an exact integer form of its formula: n + i (255 - n) c / 65025,
-// rounded to nearest (there are no exact halves, 65025 being odd).
-int exactTint(int channel, int column, int row) {
-    const long n = 255 - column;
-    const long i = 255 - row;
-    const long num = i * (255 - n) * channel + n * 65025;
-    long q = num / 65025;
-    if (2 * (num % 65025) > 65025) ++q;
-    return int(q);
-}
+// The tint square against the exact integer form of its formula.
+using chromiktest::exactTint;
 
 TEST(TintSquarePixel, MatchesTheExactFormulaEverywhere) {
     for (Colour c : {platform::rgb(49, 58, 74), platform::rgb(76, 82, 255), platform::White}) {

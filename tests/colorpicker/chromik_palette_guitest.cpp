@@ -6,6 +6,7 @@
 #include "colorpicker/ui/frm_screen.h"
 #include "picker_fixture.h"
 #include "platform/numbers.h"
+#include "support/scoped_env.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,24 +24,6 @@ const Colour Orange = platform::rgb(255, 128, 0);
 
 // The bar's ruler sits at two thirds of its 43-pixel height.
 constexpr int RulerY = 29;
-
-// Restores an environment variable when the test ends.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name)
-        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {}
-    ~EnvironmentGuard() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
 
 TEST_F(PickerTest, ShiftClickOnASwatchDrawsTheGradientWithItsRuler) {
     typeAndEnter(0, "33023");
@@ -136,8 +119,7 @@ TEST_F(PickerTest, UnwritableTemporaryFolderLeavesThePaletteAreaAsItWas) {
     QTest::mouseClick(picker.btPalette, Qt::LeftButton);
     QTest::mouseClick(picker.opPal[0], Qt::LeftButton);
     const QImage before = picker.pcMain->surface.image().copy();
-    EnvironmentGuard guard("TMPDIR");
-    qputenv("TMPDIR", "/nonexistent/chromik/tmp");
+    testsupport::ScopedEnv tmpdir("TMPDIR", "/nonexistent/chromik/tmp");
     typeAndEnter(0, "33023");
     QTest::mouseClick(picker.opPal[0], Qt::LeftButton);
     QTest::mouseClick(picker.opModify[1], Qt::LeftButton);

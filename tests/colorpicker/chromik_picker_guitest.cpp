@@ -4,6 +4,7 @@
 #include "colorpicker/colour_tables.h"
 #include "picker_fixture.h"
 #include "platform/clipboard.h"
+#include "support/param_names.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -107,6 +108,10 @@ struct PastedCase {
     Colour expected;
 };
 
+void PrintTo(const PastedCase& c, std::ostream* os) {
+    *os << "box " << c.box << " \"" << c.text << '"';
+}
+
 class PastedTextTest : public PickerTest, public testing::WithParamInterface<PastedCase> {};
 
 TEST_P(PastedTextTest, EndsInADefinedColour) {
@@ -134,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         PastedCase{1, "zz FF", platform::rgb(0, 255, 0)}, PastedCase{1, "颜色", platform::Black},
         PastedCase{2, ",,,", platform::Black}, PastedCase{2, "hello", platform::Black},
         PastedCase{2, "0,0,0,0,0,9", platform::Black},
-        PastedCase{2, "1.5,0,0", platform::rgb(2, 0, 0)}));
+        PastedCase{2, "1.5,0,0", platform::rgb(2, 0, 0)}),
+    [](const testing::TestParamInfo<PastedCase>& info) {
+        return "box" + std::to_string(info.param.box) + "_" +
+               testsupport::caseName(info.index, info.param.text);
+    });
 
 TEST_F(PickerTest, RedSliderUnderWebSafePrecisionFallsBackTo51) {
     QTest::mouseClick(picker.opModify[2], Qt::LeftButton);

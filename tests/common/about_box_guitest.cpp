@@ -1,6 +1,7 @@
 // The about window: layout in pixels, the two variants, closing keys and the update button.
 
 #include "common/about_box.h"
+#include "support/scoped_env.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +35,7 @@ TEST(AboutBox, ControlsSitWhereTheTwipLayoutPutsThem) {
         {"Frame1", QRect(8, 80, 361, 97), [](frmAbout& b) -> QWidget* { return b.Frame1; }},
         {"Frame2", QRect(8, 192, 257, 105), [](frmAbout& b) -> QWidget* { return b.Frame2; }},
         {"cmdOK", QRect(275, 272, 100, 23), [](frmAbout& b) -> QWidget* { return b.cmdOK; }},
-        {"Command1", QRect(275, 208, 100, 25),
-         [](frmAbout& b) -> QWidget* { return b.Command1; }},
+        {"Command1", QRect(275, 208, 100, 25), [](frmAbout& b) -> QWidget* { return b.Command1; }},
     };
     for (const Layout& layout : layouts) {
         QWidget* widget = layout.pick(box);
@@ -115,13 +115,14 @@ TEST(AboutBox, UpdateButtonStartsTheUpdateProgramBesideTheSuite) {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    qputenv("VANTOREL_UPDATE_MARK", mark.toLocal8Bit());
+    const testsupport::ScopedEnv markVariable("VANTOREL_UPDATE_MARK", mark.toLocal8Bit());
 
     frmAbout box(frmAbout::Variant::Editor);
     box.Command1->click();
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(mark) && waited.elapsed() < 10000) QTest::qWait(20);
+    while (!QFile::exists(mark) && waited.elapsed() < 10000)
+        QTest::qWait(20);
     QFile::remove(program);
     EXPECT_TRUE(QFile::exists(mark)) << "the update program was not started";
     EXPECT_EQ(box.result(), 0);

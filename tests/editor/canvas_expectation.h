@@ -75,4 +75,19 @@ QString firstDifference(const platform::Surface& surface, int width, int height,
     return {};
 }
 
+// The first pixel of the size x size corner where got differs from want, or an empty text.
+inline QString cornerDifference(const platform::Surface& got, const platform::Surface& want,
+                                int size) {
+    return firstDifference(got, size, size, [&](int x, int y) { return want.GetPixel(x, y); });
+}
+
+// The first pixel where the whole canvas differs from the planes drawn in cells of the given
+// size, or an empty text.
+inline QString canvasDifference(const platform::Surface& main, const platform::Surface& mask,
+                                const platform::Surface& image, int cell) {
+    const Planes planes = planesOf(mask, image);
+    return firstDifference(main, 385, 385,
+                           [&](int x, int y) { return expectedMain(planes, cell, x, y); });
+}
+
 } // namespace editortest

@@ -82,6 +82,10 @@ struct SizeCase {
     int previewTop;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.size << " x " << c.size;
+}
+
 class BlankDocument : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(BlankDocument, ResetBuildsEverySurfaceForTheSize) {
@@ -166,7 +170,7 @@ TEST_P(BlankDocument, ResetBuildsEverySurfaceForTheSize) {
 INSTANTIATE_TEST_SUITE_P(AllSizes, BlankDocument,
                          testing::Values(SizeCase{0, 16, 24, 448, 30}, SizeCase{1, 32, 12, 440, 22},
                                          SizeCase{2, 48, 8, 432, 14}),
-                         [](const auto& info) { return std::to_string(info.param.size); });
+                         [](const auto& info) { return "size" + std::to_string(info.param.size); });
 
 TEST(Reset, CommitsTheSelectionAndAsksBeforeDiscardingChanges) {
     EditorDocument doc;

@@ -8,14 +8,13 @@
 #include "editor/files/open_command.h"
 #include "editor/files/save_commands.h"
 #include "files_fixture.h"
+#include "support/when_shown.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 using namespace filetest;
 using namespace lumisk;
@@ -26,19 +25,7 @@ const QStringList Lines{"16 x 16 ... 16 Color", "32 x 32 ... Monochrome", "48 x 
                         "32 x 32.5 ... 256 Color"};
 const std::vector<int> ItemData{4, 1, 24, 8};
 
-// Runs `act` on the modal dialog of type T as soon as it shows.
-template <typename T> void whenShown(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
-}
+using testsupport::whenShown;
 
 void doubleClickRow(QListWidget* list, int row) {
     const QRect rect = list->visualItemRect(list->item(row));

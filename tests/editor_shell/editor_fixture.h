@@ -16,17 +16,36 @@
 
 namespace shelltest {
 
+// Window options for tests: no splash or closing waits, and the end of the program counted in
+// ends instead of quitting the test.
+inline lumisk::FrmEditorOptions quietOptions(int& ends) {
+    lumisk::FrmEditorOptions options;
+    options.splashWait = std::chrono::milliseconds(0);
+    options.closingWait = std::chrono::milliseconds(0);
+    options.endProgram = [&ends] { ++ends; };
+    return options;
+}
+
+// What the entry routine needs around it: private settings, scripted questions, a document,
+// palettes and quiet options.
+class EntryRoutineFixture : public ::testing::Test {
+protected:
+    testsupport::TemporaryConfigHome config;
+    testsupport::ScriptedPrompter prompter;
+    lumisk::EditorDocument doc;
+    lumisk::ModPalette palettes;
+    int ends = 0;
+    lumisk::FrmEditorOptions options = quietOptions(ends);
+};
+
 class EditorFixture : public ::testing::Test {
 protected:
     // The window, loaded with the given command line, over the standard palettes as the entry
     // routine fills them. Its pending commands are recorded.
     lumisk::FrmEditor& load(const QString& commandLine = {}) {
         lumisk::FillStandardPalettes(palettes);
-        lumisk::FrmEditorOptions options;
-        options.splashWait = std::chrono::milliseconds(0);
-        options.closingWait = std::chrono::milliseconds(0);
+        lumisk::FrmEditorOptions options = quietOptions(programEnds);
         options.commandLine = commandLine;
-        options.endProgram = [this] { ++programEnds; };
         window = std::make_unique<lumisk::FrmEditor>(doc, palettes, options);
         QObject::connect(window.get(), &lumisk::FrmEditor::pendingCommand,
                          [this](const QString& name) { pending << name; });

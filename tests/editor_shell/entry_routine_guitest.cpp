@@ -2,7 +2,9 @@
 // and the whole routine ending in a loaded, visible editor.
 
 #include "editor/shell/entry_routine.h"
+#include "editor_fixture.h"
 #include "platform/display_info.h"
+#include "support/scoped_env.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -13,29 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
-} // namespace
+using testsupport::ScopedEnv;
 
 TEST(DisplayCheck, EightBitsOrFewerEndTheProgramWithItsMessage) {
     for (int depth : {1, 4, 8}) {
@@ -111,16 +91,9 @@ TEST(ShellDisplayName, ExistingFilesAndFoldersHaveOneMissingOnesNone) {
     EXPECT_FALSE(platform::shellDisplayName(QStringLiteral("a b.ico")));
 }
 
-TEST(EntryRoutine, StartsTheEditorWithItsPalettesAndPaths) {
-    testsupport::TemporaryConfigHome config;
-    testsupport::ScriptedPrompter prompter;
-    lumisk::EditorDocument doc;
-    lumisk::ModPalette palettes;
-    lumisk::FrmEditorOptions options;
-    options.splashWait = std::chrono::milliseconds(0);
-    options.closingWait = std::chrono::milliseconds(0);
-    int ends = 0;
-    options.endProgram = [&ends] { ++ends; };
+using EntryRoutine = shelltest::EntryRoutineFixture;
+
+TEST_F(EntryRoutine, StartsTheEditorWithItsPalettesAndPaths) {
     ASSERT_GT(platform::displayBitsPerPixel(), 8) << "this screen would stop the editor";
 
     auto editor = lumisk::EntryRoutine(doc, palettes, options);

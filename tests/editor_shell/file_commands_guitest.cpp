@@ -9,6 +9,7 @@
 #include "editor/shell/surface_view.h"
 #include "editor_fixture.h"
 #include "icon_files.h"
+#include "support/when_shown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 using platform::Black;
 using platform::Colour;
@@ -33,19 +32,7 @@ namespace {
 
 constexpr Colour Red = 0x0000FF;
 
-// Runs act on the modal dialog of type T once it shows.
-template <typename T> void whenShown(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
-}
+using testsupport::whenShown;
 
 struct HistoryItems {
     bool undo;
@@ -99,11 +86,7 @@ protected:
     }
 
     QString canvasDiffers() const {
-        const auto planes = editortest::planesOf(doc.PicMask, doc.PicImage);
-        const int c = doc.CellSize;
-        return editortest::firstDifference(doc.PicMain, 385, 385, [&](int x, int y) {
-            return editortest::expectedMain(planes, c, x, y);
-        });
+        return editortest::canvasDifference(doc.PicMain, doc.PicMask, doc.PicImage, doc.CellSize);
     }
 
     QString in(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }

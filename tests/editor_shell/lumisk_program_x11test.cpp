@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -29,8 +28,7 @@ bool matchesAt(const QImage& screen, const QImage& part, QPoint at) {
     if (!screen.rect().contains(QRect(at, part.size()))) return false;
     for (int y = 0; y < part.height(); ++y)
         for (int x = 0; x < part.width(); ++x)
-            if ((screen.pixel(at.x() + x, at.y() + y) ^ part.pixel(x, y)) & 0xFFFFFF)
-                return false;
+            if ((screen.pixel(at.x() + x, at.y() + y) ^ part.pixel(x, y)) & 0xFFFFFF) return false;
     return true;
 }
 
@@ -41,8 +39,7 @@ std::optional<QPoint> find(const QImage& screen, const QImage& part) {
     for (int y = 0; y + part.height() <= screen.height(); ++y)
         for (int x = 0; x + part.width() <= screen.width(); ++x)
             if ((screen.pixel(x, y) & 0xFFFFFF) == corner &&
-                (screen.pixel(x + part.width() / 2, y + part.height() / 2) & 0xFFFFFF) ==
-                    middle &&
+                (screen.pixel(x + part.width() / 2, y + part.height() / 2) & 0xFFFFFF) == middle &&
                 matchesAt(screen, part.convertToFormat(QImage::Format_RGB32), QPoint(x, y)))
                 return QPoint(x, y);
     return std::nullopt;
@@ -79,7 +76,7 @@ TEST(LumiskProgramOnX11, ShowsTheBlankIconAndThePickersWhereTheyBelong) {
         canvas = find(screen, doc.PicMain.image());
     }
     ASSERT_TRUE(canvas.has_value()) << "the blank canvas never appeared on the screen";
-    QTest::qWait(300);  // let the rest of the window paint
+    QTest::qWait(300); // let the rest of the window paint
     screen = grabScreen();
 
     // Everything else is placed relative to the canvas, as the client layout says.
@@ -98,8 +95,7 @@ TEST(LumiskProgramOnX11, ShowsTheBlankIconAndThePickersWhereTheyBelong) {
     for (const Expected& part : parts)
         EXPECT_TRUE(matchesAt(screen, part.surface.image().convertToFormat(QImage::Format_RGB32),
                               client + part.position))
-            << part.name << " is not at client " << part.position.x() << ","
-            << part.position.y();
+            << part.name << " is not at client " << part.position.x() << "," << part.position.y();
     // The window's own colour fills the space between them.
     EXPECT_EQ(screen.pixel(client + QPoint(404, 200)) & 0xFFFFFF, 0x8080FFu);
 

@@ -4,6 +4,7 @@
 #include "editor/canvas/canvas.h"
 #include "editor/shell/entry_routine.h"
 #include "editor/shell/surface_view.h"
+#include "editor_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/test_paths.h"
 
@@ -36,17 +37,10 @@ QImage grabScreen() {
 
 } // namespace
 
-TEST(LumiskOnX11, TheMainWindowShowsTheEngineSurfacesAtTheirSize) {
+using LumiskOnX11 = shelltest::EntryRoutineFixture;
+
+TEST_F(LumiskOnX11, TheMainWindowShowsTheEngineSurfacesAtTheirSize) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "no X display";
-    testsupport::TemporaryConfigHome config;
-    testsupport::ScriptedPrompter prompter;
-    lumisk::EditorDocument doc;
-    lumisk::ModPalette palettes;
-    lumisk::FrmEditorOptions options;
-    options.splashWait = std::chrono::milliseconds(0);
-    options.closingWait = std::chrono::milliseconds(0);
-    int ends = 0;
-    options.endProgram = [&ends] { ++ends; };
 
     auto editor = lumisk::EntryRoutine(doc, palettes, options);
     ASSERT_NE(editor, nullptr) << "the display check turned the editor away";

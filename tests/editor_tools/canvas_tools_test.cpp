@@ -85,19 +85,10 @@ TEST_F(CanvasTools, PencilAndEraserStrokesWriteTheCellsUnderEveryEvent) {
                 move(stroke.button, points[k]);
             up(stroke.button);
 
-            EXPECT_EQ(editortest::firstDifference(
-                          doc.PicMask, s, s, [&](int x, int y) { return wantMask.GetPixel(x, y); }),
-                      QString());
-            EXPECT_EQ(
-                editortest::firstDifference(doc.PicImage, s, s,
-                                            [&](int x, int y) { return wantImage.GetPixel(x, y); }),
-                QString());
+            EXPECT_EQ(editortest::cornerDifference(doc.PicMask, wantMask, s), QString());
+            EXPECT_EQ(editortest::cornerDifference(doc.PicImage, wantImage, s), QString());
             // Each written cell looks as a full redraw would draw it.
-            const auto planes = editortest::planesOf(doc.PicMask, doc.PicImage);
-            const int c = cell();
-            EXPECT_EQ(editortest::firstDifference(
-                          doc.PicMain, 385, 385,
-                          [&](int x, int y) { return editortest::expectedMain(planes, c, x, y); }),
+            EXPECT_EQ(editortest::canvasDifference(doc.PicMain, doc.PicMask, doc.PicImage, cell()),
                       QString());
             // The preview shows a written pixel in its colour, a transparent one in the button
             // face until the next full redraw.

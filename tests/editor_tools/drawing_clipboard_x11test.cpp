@@ -3,12 +3,8 @@
 
 #include "editor/tools/tool_table.h"
 #include "platform/clipboard.h"
+#include "support/xclip.h"
 #include "window_fixture.h"
-
-#include <QBuffer>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QProcess>
 
 namespace {
 
@@ -21,66 +17,11 @@ namespace clip = platform::clipboard;
 class DrawingClipboardX11 : public WindowFixture {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "the clipboard is shared only on the xcb platform";
-    }
-    void TearDown() override {
-        for (QProcess* p : servers_) {
-            p->kill();
-            p->waitForFinished(5000);
-            delete p;
-        }
-        WindowFixture::TearDown();
+        const std::string why = testsupport::sharedClipboardUnavailable();
+        if (!why.empty()) GTEST_SKIP() << why;
     }
 
-    // Runs xclip to the end while the editor keeps answering the X server (it owns the
-    // clipboard xclip reads). Returns what xclip printed.
-    QByteArray runXclip(const QStringList& arguments) {
-        QProcess process;
-        process.start("xclip", arguments);
-        if (!process.waitForStarted(10000)) {
-            ADD_FAILURE() << "xclip did not start";
-            return {};
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            process.waitForFinished(10);
-        }
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "xclip did not finish";
-            return {};
-        }
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return process.readAllStandardOutput();
-    }
-
-    // xclip as the clipboard's owner, serving the data until the test ends.
-    void serveWithXclip(const QStringList& arguments, const QByteArray& input) {
-        auto* process = new QProcess;
-        servers_.append(process);
-        process->start("xclip", QStringList{"-quiet", "-selection", "clipboard"} + arguments);
-        ASSERT_TRUE(process->waitForStarted(10000));
-        process->write(input);
-        process->closeWriteChannel();
-    }
-
-    template <typename Ready> bool waitFor(Ready ready) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (ready()) return true;
-        }
-        return false;
-    }
-
-private:
-    QList<QProcess*> servers_;
+    testsupport::XclipServers xclip;
 };
 
 TEST_F(DrawingClipboardX11, ACopiedSelectionIsABitmapAnotherProgramReads) {
@@ -95,7 +36,7 @@ TEST_F(DrawingClipboardX11, ACopiedSelectionIsABitmapAnotherProgramReads) {
     ASSERT_TRUE(doc.SelectionPlaced);
     edit(4);
 
-    const QByteArray png = runXclip({"-selection", "clipboard", "-t", "image/png", "-o"});
+    const QByteArray png = testsupport::readClipboardWithXclip("image/png");
     const QImage read = QImage::fromData(png, "PNG");
     ASSERT_FALSE(read.isNull()) << "xclip got " << png.size() << " bytes";
     ASSERT_EQ(read.size(), QSize(4, 2));
@@ -114,14 +55,13 @@ TEST_F(DrawingClipboardX11, APictureAnotherProgramOffersIsPasted) {
     picture.fill(qRgb(255, 255, 255));
     picture.setPixel(1, 1, qRgb(10, 20, 30));
     picture.setPixel(4, 2, qRgb(200, 100, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const QByteArray png = testsupport::pngBytes(picture);
+    ASSERT_FALSE(png.isEmpty());
 
     clip::setText("before");
-    serveWithXclip({"-t", "image/png", "-i"}, png);
-    ASSERT_TRUE(waitFor([] { return clip::hasBitmap(); })) << "the offered picture never showed";
+    ASSERT_TRUE(xclip.offer("image/png", png));
+    ASSERT_TRUE(testsupport::waitUntil([] { return clip::hasBitmap(); }))
+        << "the offered picture never showed";
     edit(5);
     ASSERT_TRUE(doc.SelectionFloating);
     ASSERT_EQ(doc.PicSelImage.width(), 5);

@@ -32,11 +32,7 @@ protected:
         WindowFixture::TearDown();
     }
     void expectCanvasShowsPlanes() {
-        const auto planes = editortest::planesOf(doc.PicMask, doc.PicImage);
-        const int c = cell();
-        EXPECT_EQ(editortest::firstDifference(
-                      doc.PicMain, 385, 385,
-                      [&](int x, int y) { return editortest::expectedMain(planes, c, x, y); }),
+        EXPECT_EQ(editortest::canvasDifference(doc.PicMain, doc.PicMask, doc.PicImage, cell()),
                   QString());
     }
 };
@@ -108,15 +104,9 @@ TEST_F(DrawingWindow, TableOfStrokesAndShapesOfBothButtonsThroughTheCanvas) {
                         drawnWithGdi(doc, tool, button, from.x(), from.y(), to.x(), to.y());
                     const size_t snapshots = editor().UndoRedo.UndoStack.size();
                     stroke(canvas(), button, {centre(from.x(), from.y()), centre(to.x(), to.y())});
-                    EXPECT_EQ(editortest::firstDifference(
-                                  doc.PicMask, s, s,
-                                  [&](int x, int y) { return want.mask.GetPixel(x, y); }),
-                              QString())
+                    EXPECT_EQ(editortest::cornerDifference(doc.PicMask, want.mask, s), QString())
                         << "mask";
-                    EXPECT_EQ(editortest::firstDifference(
-                                  doc.PicImage, s, s,
-                                  [&](int x, int y) { return want.image.GetPixel(x, y); }),
-                              QString())
+                    EXPECT_EQ(editortest::cornerDifference(doc.PicImage, want.image, s), QString())
                         << "colour";
                     expectCanvasShowsPlanes();
                     EXPECT_EQ(editor().UndoRedo.UndoStack.size(), snapshots + 1);

@@ -105,12 +105,9 @@ protected:
 
     // The canvas and the preview show the planes exactly as a full redraw would.
     void expectViewsShowPlanes() {
-        const auto planes = editortest::planesOf(doc.PicMask, doc.PicImage);
-        const int c = cell();
-        EXPECT_EQ(editortest::firstDifference(
-                      doc.PicMain, 385, 385,
-                      [&](int x, int y) { return editortest::expectedMain(planes, c, x, y); }),
+        EXPECT_EQ(editortest::canvasDifference(doc.PicMain, doc.PicMask, doc.PicImage, cell()),
                   QString());
+        const auto planes = editortest::planesOf(doc.PicMask, doc.PicImage);
         EXPECT_EQ(editortest::firstDifference(doc.PicIcon, doc.IconSize, doc.IconSize,
                                               [&](int i, int j) {
                                                   return lumisk::ComposePixel(0xFF8080,

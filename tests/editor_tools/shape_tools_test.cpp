@@ -177,14 +177,10 @@ TEST_F(ShapeTools, EveryShapeToolWithBothButtonsAndAnyCornersOnEverySize) {
                         doc.Modified = false;
                         drag(button, from, to);
 
-                        EXPECT_EQ(editortest::firstDifference(
-                                      doc.PicMask, s, s,
-                                      [&](int x, int y) { return want.mask.GetPixel(x, y); }),
+                        EXPECT_EQ(editortest::cornerDifference(doc.PicMask, want.mask, s),
                                   QString())
                             << "mask";
-                        EXPECT_EQ(editortest::firstDifference(
-                                      doc.PicImage, s, s,
-                                      [&](int x, int y) { return want.image.GetPixel(x, y); }),
+                        EXPECT_EQ(editortest::cornerDifference(doc.PicImage, want.image, s),
                                   QString())
                             << "colour";
                         expectViewsShowPlanes();

@@ -5,6 +5,7 @@
 #include "editor/drawing_ui/frm_paste.h"
 #include "editor/shell/surface_view.h"
 #include "editor_shell/editor_fixture.h"
+#include "support/when_shown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,19 +17,7 @@
 
 namespace toolstest {
 
-// Runs act on the modal dialog of type T as soon as it shows.
-template <typename T> void whenShown(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
-}
+using testsupport::whenShown;
 
 class WindowFixture : public shelltest::EditorFixture {
 protected:

@@ -1,6 +1,7 @@
 // Pillow, an independent reader and writer, checks the bitmaps we write and supplies pictures
 // for the loader.
 
+#include "picture_pattern.h"
 #include "platform/pictures.h"
 
 #include <QFile>
@@ -32,15 +33,7 @@ QByteArray runPython(const QString& script, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
-QImage pattern(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y,
-                           qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 61) & 0xFF,
-                                (x * 101 + y * 7 + 3) & 0xFF));
-    return image;
-}
+using picturestest::pattern;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "picture_pattern.h"
 #include "platform/pictures.h"
 
 #include <QBuffer>
@@ -22,16 +23,7 @@ QByteArray gifBytes() {
     return QByteArray(reinterpret_cast<const char*>(gif3x2), sizeof gif3x2);
 }
 
-// A picture whose every pixel differs, so a shifted or mirrored row shows.
-QImage pattern(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y,
-                           qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 61) & 0xFF,
-                                (x * 101 + y * 7 + 3) & 0xFF));
-    return image;
-}
+using picturestest::pattern;
 
 QByteArray encode(const QImage& image, const char* format, int quality = -1) {
     QByteArray bytes;

@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "support/scoped_env.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -48,15 +49,15 @@ TEST(Settings, LiveInTheConfigFolderReadAtEveryCall) {
 
 TEST(Settings, WithoutXdgConfigHomeTheyLiveUnderHome) {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    const QString folder = platform::settingsFolder();
-    const bool saved = AppSettings::save("seekra", "Options", "Count", "5");
-    qputenv("HOME", oldHome);
-    if (hadXdg) qputenv("XDG_CONFIG_HOME", oldXdg);
+    QString folder;
+    bool saved = false;
+    {
+        testsupport::ScopedEnv homeVariable("HOME", home.path().toLocal8Bit());
+        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        folder = platform::settingsFolder();
+        saved = AppSettings::save("seekra", "Options", "Count", "5");
+    }
     EXPECT_EQ(folder, home.path() + "/.config/Vantorel");
     EXPECT_TRUE(saved);
     EXPECT_TRUE(QFileInfo(home.path() + "/.config/Vantorel/seekra.ini").isFile());
@@ -200,23 +201,18 @@ TEST(Settings, AnUnwritableFolderFailsQuietly) {
     QFile blocker(dir.filePath("config"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", blocker.fileName().toLocal8Bit());
+    {
+        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", blocker.fileName().toLocal8Bit());
 
-    EXPECT_FALSE(AppSettings::save("Tintora", "Slots", "0Color", "1"));
-    EXPECT_EQ(AppSettings::get("Tintora", "Slots", "0Color", "default"), "default");
-    EXPECT_FALSE(Registry::createKey(Root::CurrentUser, "Software\\Quellan"));
-    EXPECT_FALSE(Registry::keyExists(Root::CurrentUser, "Software\\Quellan"));
-    EXPECT_FALSE(Registry::writeString(Root::CurrentUser, "Software\\Quellan", "v", "1"));
-    EXPECT_EQ(Registry::readString(Root::CurrentUser, "Software\\Quellan", "v"), std::nullopt);
-    EXPECT_FALSE(Registry::deleteKey(Root::CurrentUser, "Software\\Quellan"));
-    EXPECT_TRUE(Registry::valueNames(Root::CurrentUser, "Software\\Quellan").isEmpty());
-
-    if (hadXdg)
-        qputenv("XDG_CONFIG_HOME", oldXdg);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_FALSE(AppSettings::save("Tintora", "Slots", "0Color", "1"));
+        EXPECT_EQ(AppSettings::get("Tintora", "Slots", "0Color", "default"), "default");
+        EXPECT_FALSE(Registry::createKey(Root::CurrentUser, "Software\\Quellan"));
+        EXPECT_FALSE(Registry::keyExists(Root::CurrentUser, "Software\\Quellan"));
+        EXPECT_FALSE(Registry::writeString(Root::CurrentUser, "Software\\Quellan", "v", "1"));
+        EXPECT_EQ(Registry::readString(Root::CurrentUser, "Software\\Quellan", "v"), std::nullopt);
+        EXPECT_FALSE(Registry::deleteKey(Root::CurrentUser, "Software\\Quellan"));
+        EXPECT_TRUE(Registry::valueNames(Root::CurrentUser, "Software\\Quellan").isEmpty());
+    }
     EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0) << "the blocking file is untouched";
 }
 

@@ -1,4 +1,5 @@
 #include "platform/shell.h"
+#include "support/scoped_env.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <list>
 #include <optional>
 
 using platform::applicationFolder;
@@ -194,7 +196,7 @@ protected:
     void SetUp() override {
         for (const char* name :
              {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "PATH"})
-            saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            saved.emplace_back(name);
         // The type database stays the system's; only the associations are private.
         const QString types = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
                                                      QStandardPaths::LocateDirectory);
@@ -211,14 +213,6 @@ protected:
         viewer = root + "/bin dir/page-viewer";
         ASSERT_TRUE(writeFile(viewer, "#!/bin/sh\n", true));
     }
-    void TearDown() override {
-        for (const auto& s : saved) {
-            if (s.wasSet)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-        }
-    }
     void desktop(const QString& folder, const QString& id, const QByteArray& exec) {
         ASSERT_TRUE(writeFile(root + "/" + folder + "/applications/" + id,
                               "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + exec +
@@ -230,12 +224,8 @@ protected:
         return root + "/" + name;
     }
 
-    struct Saved {
-        const char* name;
-        QByteArray value;
-        bool wasSet;
-    };
-    QList<Saved> saved;
+    // Put back when the test ends.
+    std::list<testsupport::ScopedEnv> saved;
     QTemporaryDir dir;
     QString root, viewer;
 };

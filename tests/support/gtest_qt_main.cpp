@@ -2,9 +2,8 @@
 // environment names another (test discovery runs the program without that environment).
 
 #include <QApplication>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Without an X server the x11 tests skip themselves; they still need an application.

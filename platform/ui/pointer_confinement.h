@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace lumisk {
+namespace platform {
 
 class ScreenPointerConfinement {
 public:
@@ -27,4 +27,4 @@ private:
     unsigned long confineWindow_ = 0; // the X window the pointer is confined to
 };
 
-} // namespace lumisk
+} // namespace platform

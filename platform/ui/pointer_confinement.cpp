@@ -1,4 +1,4 @@
-#include "pointer_confinement.h"
+#include "platform/ui/pointer_confinement.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <cmath>
 
-namespace lumisk {
+namespace platform {
 
 namespace {
 
@@ -72,4 +72,4 @@ void ScreenPointerConfinement::Release() {
     confineWindow_ = 0;
 }
 
-} // namespace lumisk
+} // namespace platform
