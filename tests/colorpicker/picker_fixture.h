@@ -48,12 +48,20 @@ protected:
     // Drags the handle of slider i to the pixel position of value.
     void dragSlider(int i, int value) {
         QScrollBar* bar = picker.scColor[i];
-        // The scroll bar's own style option, so the geometry is the one it uses itself.
-        struct Options : QScrollBar {
-            using QScrollBar::initStyleOption;
-        };
+        // The style option a scroll bar builds for itself, so the geometry is the one it uses.
         QStyleOptionSlider opt;
-        static_cast<Options*>(bar)->initStyleOption(&opt);
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_None;
+        opt.activeSubControls = QStyle::SC_None;
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
         QStyle* style = bar->style();
         const QRect groove =
             style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
