@@ -71,7 +71,7 @@ private:
     QTextStream& err_;
 };
 
-class CliEnvironment : public FileCommandEnvironment {
+class CliEnvironment : public QuietReset<FileCommandEnvironment> {
 public:
     explicit CliEnvironment(QTextStream& err) : prompter_(err) {}
     CliPrompter prompter_;
@@ -100,13 +100,6 @@ public:
         doc.DialogCancelled = false;
     }
     void AddRecentFile(const QString&) override {}
-    void CommitSelection() override {}
-    bool SaveChangesPrompt() override { return true; }
-    void SetCaption(const QString&) override {}
-    void PressPencilButton() override {}
-    void ProcessPendingEvents() override {}
-    void ClearHistory() override {}
-    void PushSnapshot() override {}
 };
 
 bool wantsHelp(const QStringList& arguments) {

@@ -31,8 +31,10 @@ public:
 };
 
 // A reset nobody watches: no selection, no prompt, no window, no history. For lumisk-cli,
-// benchmarks and tests that need a blank document and nothing else.
-class QuietResetEnvironment : public ResetEnvironment {
+// benchmarks and tests that need a blank document and nothing else. Environments that extend
+// ResetEnvironment take the same quiet answers by deriving from QuietReset<TheirBase>.
+template <typename Environment = ResetEnvironment>
+class QuietReset : public Environment {
 public:
     void CommitSelection() override {}
     bool SaveChangesPrompt() override { return true; }
@@ -42,6 +44,7 @@ public:
     void ClearHistory() override {}
     void PushSnapshot() override {}
 };
+using QuietResetEnvironment = QuietReset<>;
 
 // Returns false when the save-changes prompt stopped it; nothing has changed then.
 // A size index outside 0..2 changes nothing and returns false as well.
