@@ -33,8 +33,7 @@ public:
 // A reset nobody watches: no selection, no prompt, no window, no history. For lumisk-cli,
 // benchmarks and tests that need a blank document and nothing else. Environments that extend
 // ResetEnvironment take the same quiet answers by deriving from QuietReset<TheirBase>.
-template <typename Environment = ResetEnvironment>
-class QuietReset : public Environment {
+template <typename Environment = ResetEnvironment> class QuietReset : public Environment {
 public:
     void CommitSelection() override {}
     bool SaveChangesPrompt() override { return true; }
