@@ -186,14 +186,13 @@ std::optional<ImageHeader> ReadImageHeader(const ByteSource& source, ImageRef im
         if (be32(*head, 12) != 0x49484452u) return std::nullopt; // "IHDR"
         const std::uint32_t w = be32(*head, 16), h = be32(*head, 20);
         const int channels = pngChannels(u8(*head, 25));
-        if (w < 1 || h < 1 || w > MaxImageSide || h > MaxImageSide || channels == 0)
-            return std::nullopt;
+        if (!DecodableSize(w, h) || channels == 0) return std::nullopt;
         header = {int(w), int(h), u8(*head, 24) * channels, true};
         return header;
     }
     if (!within(*head, 0, DibHeaderSize) || u32(*head, 0) < DibHeaderSize) return std::nullopt;
     const std::int32_t w = i32(*head, 4), h2 = i32(*head, 8);
-    if (w < 1 || w > MaxImageSide || h2 < 2 || h2 / 2 > MaxImageSide) return std::nullopt;
+    if (!DecodableSize(w, h2 / 2)) return std::nullopt;
     header = {int(w), int(h2 / 2), u16(*head, 14), false};
     return header;
 }

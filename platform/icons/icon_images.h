@@ -23,7 +23,12 @@ struct ImageHeader {
     bool png = false;
 };
 
-inline constexpr int MaxImageSide = 256;
+// The largest image decoded: 256 x 256 pixels, or as many in another shape.
+inline constexpr std::int64_t MaxImagePixels = 256 * 256;
+inline bool DecodableSize(std::int64_t width, std::int64_t height) {
+    return width >= 1 && height >= 1 && width <= MaxImagePixels && height <= MaxImagePixels &&
+           width * height <= MaxImagePixels;
+}
 // No real icon image comes near this; larger resources are refused unread.
 inline constexpr std::int64_t MaxImageBytes = std::int64_t(4) << 20;
 
