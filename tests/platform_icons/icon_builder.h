@@ -268,7 +268,7 @@ inline QByteArray resourceSection(const Resources& r, std::uint32_t rva) {
                 add16(e, id);
                 dir += e;
             }
-            entry(groupLang[g], int(l), std::uint32_t(0x400 + l), std::uint32_t(addData(dir)));
+            entry(groupLang[g], int(l), std::uint32_t(0x409 + l), std::uint32_t(addData(dir)));
         }
     }
     return s;
