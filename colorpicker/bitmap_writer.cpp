@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace chromik {
@@ -24,10 +25,15 @@ void appendField(QByteArray& image, quint32 value, int size, int& position) {
 } // namespace
 
 void AppendBytes(QByteArray& image, const char* bytes, int count, int& position) {
-    const int room = std::max(0, int(image.size()) - position);
-    const int n = std::min(count, room);
-    if (n > 0) std::memcpy(image.data() + position, bytes, size_t(n));
-    position += count;
+    if (count <= 0) return;
+    // Only the part of [position, position + count) that lies inside the image is copied; a
+    // position before the start skips the bytes that would land there.
+    const qint64 start = position;
+    const qint64 end = start + count;
+    const qint64 from = std::max<qint64>(start, 0);
+    const qint64 to = std::min<qint64>(end, image.size());
+    if (from < to) std::memcpy(image.data() + from, bytes + (from - start), size_t(to - from));
+    position = int(std::min<qint64>(end, INT_MAX));
 }
 
 QByteArray TintSquareImage(Colour c, int step) {
@@ -48,7 +54,7 @@ QByteArray TintSquareImage(Colour c, int step) {
 }
 
 bool FillBitmapHeader(int height, int width, QByteArray& image) {
-    if (height <= 0 || width <= 0 || (width * 3) % 4 != 0) return false;
+    if (height <= 0 || width <= 0 || (qint64(width) * 3) % 4 != 0) return false;
     const qint64 pixelBytes = qint64(width) * height * 24 / 8;
     if (pixelBytes + BitmapHeaderSize != image.size()) return false;
     int position = 0;

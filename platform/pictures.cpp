@@ -1,13 +1,16 @@
 #include "platform/pictures.h"
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
 namespace platform::pictures {
+
+using platform::BoundedRead;
+using platform::readWholeFile;
 
 namespace {
 
@@ -31,10 +34,38 @@ bool pngComplete(const QByteArray& bytes) {
     return false;
 }
 
-// A JPEG is whole when an end-of-image marker follows its first scan.
+// A JPEG is whole when its segments, walked by their lengths from the start-of-image marker,
+// reach the end-of-image marker after a scan. Walking matters: an embedded thumbnail carries
+// markers of its own inside its segment and must not pass for the main image.
 bool jpegComplete(const QByteArray& bytes) {
-    const qsizetype scan = bytes.indexOf(QByteArrayLiteral("\xFF\xDA"));
-    return scan >= 0 && bytes.indexOf(QByteArrayLiteral("\xFF\xD9"), scan + 2) > scan;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+    qsizetype pos = 2;
+    bool scanned = false;
+    while (pos + 1 < size) {
+        if (p[pos] != 0xFF) return false;
+        const uchar marker = p[pos + 1];
+        if (marker == 0xFF) { // fill byte before a marker
+            ++pos;
+            continue;
+        }
+        pos += 2;
+        if (marker == 0xD9) return scanned;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length
+        if (pos + 2 > size) return false;
+        const qsizetype length = (qsizetype(p[pos]) << 8) | p[pos + 1];
+        if (length < 2 || pos + length > size) return false;
+        pos += length;
+        if (marker != 0xDA) continue;
+        // Entropy-coded data runs to the next marker that is neither a stuffed zero nor a
+        // restart marker.
+        scanned = true;
+        while (pos + 1 < size &&
+               !(p[pos] == 0xFF && p[pos + 1] != 0x00 && (p[pos + 1] < 0xD0 || p[pos + 1] > 0xD7)))
+            ++pos;
+    }
+    return false;
 }
 
 // A BMP is whole when the pixel data its header describes fits in the file. Compressed
@@ -97,20 +128,22 @@ bool gifComplete(const QByteArray& bytes) {
     return image && pos == size;
 }
 
+// Only the kinds the programs offer are read, whatever other readers Qt has installed: each of
+// them has a completeness check of its own.
 bool complete(const QByteArray& format, const QByteArray& bytes) {
     if (format == "png") return pngComplete(bytes);
     if (format == "jpeg" || format == "jpg") return jpegComplete(bytes);
-    if (format == "bmp" || format == "dib") return bmpComplete(bytes);
+    if (format == "bmp") return bmpComplete(bytes);
     if (format == "gif") return gifComplete(bytes);
-    return true;
+    return false;
 }
 
 } // namespace
 
 QImage load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
-    const QByteArray bytes = file.readAll();
+    const BoundedRead file = readWholeFile(path, MaxFileBytes);
+    if (!file.ok()) return {};
+    const QByteArray& bytes = file.bytes;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -214,7 +214,11 @@ QString appFile(const QString& application) {
     // An application name is a file name here; keep it from leaving the folder.
     QString name = application;
     name.replace(u'/', u'_').replace(u'\\', u'_');
-    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
+    // The registry stand-in's file shares the folder: an application called "registry" must not
+    // read or write it. Names that could clash get a leading "_", and so do names that already
+    // start with one, so no two applications share a file.
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        name == QStringLiteral("registry") || name.startsWith(u'_'))
         name = QStringLiteral("_") + name;
     return name + QStringLiteral(".ini");
 }

@@ -12,7 +12,26 @@
 
 namespace platform {
 
+namespace {
+
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+ScopedApplicationFolder::ScopedApplicationFolder(const QString& folder)
+    : previous_(folderOverride()) {
+    folderOverride() = folder;
+}
+
+ScopedApplicationFolder::~ScopedApplicationFolder() {
+    folderOverride() = previous_;
+}
+
 QString applicationFolder() {
+    if (!folderOverride().isEmpty()) return folderOverride();
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     // Before the application object exists the kernel still knows where we were started from.
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();

@@ -23,4 +23,18 @@ QString findExecutable(const QString& file);
 // The folder the running program lives in (the application folder).
 QString applicationFolder();
 
+// Tests put stand-in programs in a private folder of their own instead of beside the test
+// program, where tests running side by side would overwrite each other's. Restores the real
+// folder when it goes out of scope.
+class ScopedApplicationFolder {
+public:
+    explicit ScopedApplicationFolder(const QString& folder);
+    ~ScopedApplicationFolder();
+    ScopedApplicationFolder(const ScopedApplicationFolder&) = delete;
+    ScopedApplicationFolder& operator=(const ScopedApplicationFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
 } // namespace platform

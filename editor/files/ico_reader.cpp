@@ -1,6 +1,7 @@
 #include "ico_reader.h"
 
 #include "ico_layout.h"
+#include "platform/bounded_file.h"
 
 #include <QFile>
 #include <array>
@@ -105,11 +106,9 @@ std::optional<IconPlanes> decodePng(const QByteArray& file, const ImageInfo& inf
 } // namespace
 
 std::optional<QByteArray> ReadIconFileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.read(MaxIconFileBytes);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    platform::BoundedRead file = platform::readWholeFile(path, MaxIconFileBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::optional<IconDirHeader> ReadDirHeader(const QByteArray& file) {

@@ -12,7 +12,7 @@
 
 namespace lumisk::icofile {
 
-// Larger files are read only this far, as if they ended there; no icon comes near it.
+// Larger files are refused as not icon files; no icon comes near it.
 inline constexpr qint64 MaxIconFileBytes = qint64(64) << 20;
 // Images wider or taller than this are listed but never decoded.
 inline constexpr int MaxDecodedSide = 256;

@@ -16,6 +16,7 @@ const QString FileNotFound = QStringLiteral("文件未找到");
 const QString InputPastEnd = QStringLiteral("输入超出文件尾");
 const QString PathNotFound = QStringLiteral("路径未找到");
 const QString AccessError = QStringLiteral("路径/文件访问错误");
+const QString FileTooLarge = QStringLiteral("文件太大");
 
 void patch32(QByteArray& out, qsizetype at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -36,7 +37,8 @@ QString writeFailure(const QString& path) {
 
 std::optional<QByteArray> ComposeMultiImageFile(const QByteArray& source, int chosenIndex,
                                                 int width, int height, int bitCount,
-                                                const QByteArray& editedImage) {
+                                                const QByteArray& editedImage, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     const auto header = ReadDirHeader(source);
     if (!header || header->count == 0) return std::nullopt;
     const int n = header->count;
@@ -55,9 +57,13 @@ std::optional<QByteArray> ComposeMultiImageFile(const QByteArray& source, int ch
             if (end > source.size()) return std::nullopt;
             total += entry->bytesInRes;
         }
+        // Checked as it grows: thousands of entries sharing one large block add up quickly.
+        if (total > MaxIconFileBytes) {
+            if (tooLarge) *tooLarge = true;
+            return std::nullopt;
+        }
         entries.push_back(*entry);
     }
-    if (total > std::int64_t(UINT32_MAX)) return std::nullopt;
 
     QByteArray out;
     out.reserve(qsizetype(total));
@@ -113,9 +119,10 @@ bool RewriteMultiImageFile(const platform::Surface& mask, const platform::Surfac
     const QByteArray image = EncodeIconImage(mask, colour, iconDepth, palettes, imageBytes);
     if (image.isEmpty()) return fail(AccessError);
 
+    bool tooLarge = false;
     const auto file = ComposeMultiImageFile(*source, fileIO.ChosenIndex, fileIO.ChosenWidth,
-                                            fileIO.ChosenHeight, bitCount, image);
-    if (!file) return fail(InputPastEnd);
+                                            fileIO.ChosenHeight, bitCount, image, &tooLarge);
+    if (!file) return fail(tooLarge ? FileTooLarge : InputPastEnd);
 
     const QString destination = destinationPath.isEmpty() ? sourcePath : destinationPath;
     if (!platform::writeFileAtomically(destination, *file)) return fail(writeFailure(destination));

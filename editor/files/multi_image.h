@@ -14,10 +14,13 @@ namespace lumisk::icofile {
 
 // The rewritten file from the source's bytes and the edited image's block (its header's image
 // size field already holding the block's size). Nothing when the source's header, entries or
-// images do not lie within it, or chosenIndex names no entry.
+// images do not lie within it, or chosenIndex names no entry. Entries may share one block, so
+// the result could be many times the source: nothing either (and tooLarge set) when it would be
+// larger than the reader accepts.
 std::optional<QByteArray> ComposeMultiImageFile(const QByteArray& source, int chosenIndex,
                                                 int width, int height, int bitCount,
-                                                const QByteArray& editedImage);
+                                                const QByteArray& editedImage,
+                                                bool* tooLarge = nullptr);
 
 // Reads the source whole, then replaces destination (empty: the source itself) atomically, so
 // choosing the source as destination keeps every other image. On success the remembered index

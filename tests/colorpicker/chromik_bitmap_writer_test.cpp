@@ -138,3 +138,33 @@ TEST(MakeTintSquarePicture, UnwritableFolderGivesNoPicture) {
 }
 
 } // namespace
+
+// Positions and widths from callers are not trusted: nothing lands outside the buffer.
+TEST(AppendBytes, WritesOnlyInsideTheImage) {
+    struct Case {
+        const char* name;
+        int position, count;
+        QByteArray expected;
+        int positionAfter;
+    };
+    const Case cases[] = {
+        {"inside", 1, 2, QByteArray("-ab-"), 3},
+        {"past the end", 3, 2, QByteArray("---a"), 5},
+        {"before the start", -1, 3, QByteArray("bc--"), 2},
+        {"wholly before", -9, 3, QByteArray("----"), -6},
+        {"nothing", 2, -5, QByteArray("----"), 2},
+    };
+    for (const Case& c : cases) {
+        QByteArray image(4, '-');
+        int position = c.position;
+        AppendBytes(image, "abc", c.count, position);
+        EXPECT_EQ(image, c.expected) << c.name;
+        EXPECT_EQ(position, c.positionAfter) << c.name;
+    }
+}
+
+TEST(FillBitmapHeader, HugeWidthsAreRefusedWithoutOverflow) {
+    QByteArray image(54, '\0');
+    EXPECT_FALSE(FillBitmapHeader(1, 0x55555556, image)); // width * 3 wraps in 32 bits
+    EXPECT_FALSE(FillBitmapHeader(1, INT_MAX, image));
+}

@@ -1,6 +1,7 @@
 // The about window: layout in pixels, the two variants, closing keys and the update button.
 
 #include "common/about_box.h"
+#include "platform/shell.h"
 #include "support/scoped_env.h"
 
 #include <QCoreApplication>
@@ -103,11 +104,12 @@ TEST(AboutBox, ModalFromTheMenuModelessFromTheTray) {
 }
 
 TEST(AboutBox, UpdateButtonStartsTheUpdateProgramBesideTheSuite) {
-    // The shell looks for the update program beside the running program; put a stand-in there
-    // that leaves a mark, and remove it afterwards.
-    QTemporaryDir marks;
+    // The shell looks for the update program beside the running program; a stand-in in a
+    // private folder taken for it leaves a mark.
+    QTemporaryDir marks, folder;
+    const platform::ScopedApplicationFolder programs(folder.path());
     const QString mark = marks.filePath(QStringLiteral("ran"));
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/update");
+    const QString program = folder.filePath(QStringLiteral("update"));
     {
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));

@@ -6,6 +6,8 @@
 #include "editor/files/save_commands.h"
 #include "files_fixture.h"
 
+#include <sys/stat.h>
+
 using namespace filetest;
 using namespace lumisk;
 
@@ -214,4 +216,64 @@ TEST(LumiskCli, HelpForEachCommand) {
         EXPECT_TRUE(r.err.isEmpty());
     }
     EXPECT_TRUE(run({"convert", "--help"}).out.contains("--hotspot X,Y"));
+}
+
+// Files that never end, block, or are far larger than any icon are refused as not icon files,
+// before anything is read from them.
+TEST(LumiskCli, SpecialAndOversizedFilesAreRefused) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.ico");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.ico");
+    {
+        QFile file(huge); // sparse: 64 MiB and one byte, holding a valid icon header
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(readFile(fixture("s16-b4.ico")));
+        ASSERT_TRUE(file.resize(icofile::MaxIconFileBytes + 1));
+    }
+    for (const QString& input : {QStringLiteral("/dev/zero"), fifo, huge}) {
+        SCOPED_TRACE(input.toStdString());
+        const QString name = QFileInfo(input).fileName();
+        const Outcome info = run({"info", input});
+        EXPECT_EQ(info.status, 1);
+        EXPECT_EQ(info.err, QStringLiteral("%1 不是有效的图标文件.\n").arg(name));
+        // A name without .ico is taken for a picture and gets the loader's message instead.
+        const Outcome convert = run({"convert", input, dir.filePath("o.ico")});
+        EXPECT_EQ(convert.status, 1);
+        EXPECT_FALSE(convert.err.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("o.ico")));
+}
+
+// Four thousand entries sharing one 1 MiB block pass every check of the reader; keeping them
+// all would write about 4 GiB. The rewrite is refused instead, and no file appears.
+TEST(LumiskCli, KeepOthersRefusesAFileThatWouldMultiplyItsBlocks) {
+    QTemporaryDir dir;
+    const QByteArray single = readFile(fixture("s32-b4.ico"));
+    const auto info = icofile::ReadImageInfo(single, 0);
+    ASSERT_TRUE(info);
+    const int count = 4000;
+    const std::uint32_t blockSize = 1u << 20;
+    const std::uint32_t blockOffset = 6 + 16 * count;
+    QByteArray file = single.left(6);
+    file[4] = char(count & 0xFF);
+    file[5] = char(count >> 8);
+    for (int i = 0; i < count; ++i) {
+        QByteArray entry = single.mid(6, 16);
+        for (int k = 0; k < 4; ++k) {
+            entry[8 + k] = char((blockSize >> (8 * k)) & 0xFF);
+            entry[12 + k] = char((blockOffset >> (8 * k)) & 0xFF);
+        }
+        file += entry;
+    }
+    QByteArray block = single.mid(qsizetype(le32(single, 18)));
+    block.resize(blockSize, '\0');
+    file += block;
+    writeFile(dir.filePath("shared.ico"), file);
+
+    const Outcome r = run({"convert", dir.filePath("shared.ico"), dir.filePath("out.ico"),
+                           "--image", "0", "--keep-others"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("文件太大"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.ico")));
 }

@@ -4,6 +4,7 @@
 #include "common/about_box.h"
 #include "editor/shell/splash_windows.h"
 #include "editor_fixture.h"
+#include "platform/shell.h"
 #include "platform/ui/tray.h"
 
 #include <QApplication>
@@ -172,40 +173,26 @@ TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
 }
 
 TEST_F(Menus, FunctionKeysStartTheCompanionProgramsBesideTheEditor) {
-    // Stand-ins for the companions, in the folder the editor looks in first and under the names
-    // it tries first (with ".exe", which the suite's own programs do not carry); each one notes
-    // its name in a log when started.
+    // Stand-ins for the companions, in a private folder taken for the one the editor looks in
+    // first, under the names it tries first (with ".exe", which the suite's own programs do not
+    // carry); each one notes its name in a log when started.
     QTemporaryDir logs;
     ASSERT_TRUE(logs.isValid());
     const QString log = logs.filePath(QStringLiteral("started.txt"));
-    const QString folder = QCoreApplication::applicationDirPath();
+    QTemporaryDir programFolder;
+    const platform::ScopedApplicationFolder beside(programFolder.path());
+    const QString folder = programFolder.path();
     const QStringList programs{
         QStringLiteral("smoothel"), QStringLiteral("snapra"), QStringLiteral("chromik"),
         QStringLiteral("glyphor"),  QStringLiteral("charvo"), QStringLiteral("seekra"),
         QStringLiteral("mergio"),   QStringLiteral("rampel"), QStringLiteral("update")};
-    const QByteArray mark = "# stand-in of the editor's menu test";
-    QStringList made;
-    auto removeMade = [&made] {
-        for (const QString& path : made)
-            QFile::remove(path);
-    };
     for (const QString& program : programs) {
-        const QString path = folder + u'/' + program + QStringLiteral(".exe");
-        QFile script(path);
-        if (script.exists()) {
-            // A leftover of an interrupted run is ours to replace; anything else is not.
-            if (!script.open(QIODevice::ReadOnly) || !script.readAll().contains(mark)) {
-                removeMade();
-                GTEST_SKIP() << "a file " << path.toStdString() << " is in the way";
-            }
-            script.close();
-        }
+        QFile script(folder + u'/' + program + QStringLiteral(".exe"));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\n" + mark + "\n" +
+        script.write("#!/bin/sh\n" +
                      QStringLiteral("echo %1 >> '%2'\n").arg(program, log).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        made << path;
     }
 
     auto& editor = load();
@@ -231,7 +218,6 @@ TEST_F(Menus, FunctionKeysStartTheCompanionProgramsBesideTheEditor) {
     expected.sort();
     EXPECT_TRUE(QTest::qWaitFor([&] { return started().size() >= expected.size(); }, 10000));
     EXPECT_EQ(started(), expected);
-    removeMade();
 }
 
 TEST_F(Menus, TheAboutBoxIsModalFromHelpAndModelessFromTheTray) {

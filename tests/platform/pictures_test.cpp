@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::pictures::load;
 using platform::pictures::saveBitmap;
@@ -255,4 +256,39 @@ TEST_F(Pictures, AFailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(saveBitmap(pattern(2, 2), old + "/inside.bmp")); // parent is a file
     EXPECT_FALSE(saveBitmap(pattern(2, 2), dir.filePath("no/such/folder.bmp")));
     EXPECT_EQ(readAll(old), QByteArray("old content"));
+}
+
+// A JPEG carrying a whole thumbnail in its EXIF segment holds the thumbnail's scan and end
+// markers early on; a main image cut off mid-scan must still be refused.
+TEST_F(Pictures, AnEmbeddedThumbnailDoesNotPassForACutOffImage) {
+    const QByteArray thumbnail = encode(pattern(8, 8), "JPG", 90);
+    const QByteArray main = encode(pattern(64, 48), "JPG", 90);
+    QByteArray exif("Exif\0\0", 6);
+    exif += thumbnail;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((exif.size() + 2) >> 8)).append(char((exif.size() + 2) & 0xFF));
+    app1 += exif;
+    const QByteArray whole = main.left(2) + app1 + main.mid(2);
+    EXPECT_EQ(load(put("thumb.jpg", whole)).size(), QSize(64, 48));
+    EXPECT_TRUE(load(put("cut.jpg", whole.left(whole.size() - main.size() / 3))).isNull());
+}
+
+// Only the four kinds the programs offer are read, whatever other readers are installed.
+TEST_F(Pictures, OtherKindsAreNotRead) {
+    const QImage image = pattern(16, 16);
+    for (const char* format : {"PPM", "XPM", "ICO", "TIFF", "WEBP"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, format)) continue; // no writer for it here
+        EXPECT_TRUE(load(put(QString("p.") + format, bytes)).isNull()) << format;
+        EXPECT_TRUE(load(put("disguised.bmp", bytes)).isNull()) << format;
+    }
+}
+
+TEST_F(Pictures, SpecialFilesAreNotOpened) {
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(load(fifo).isNull());
+    EXPECT_TRUE(load(QStringLiteral("/dev/zero")).isNull());
 }

@@ -86,6 +86,23 @@ TEST(AppSettings, KeepsValuesBySectionAndKey) {
     EXPECT_EQ(AppSettings::get("charvo", "Options", "Pattern"), "third");
 }
 
+// Applications whose names could pick the registry stand-in's file, or each other's, keep to
+// files of their own.
+TEST(AppSettings, NamesThatCouldClashKeepApart) {
+    testsupport::TemporaryConfigHome home;
+    ASSERT_TRUE(Registry::createKey(Root::CurrentUser, "Software\\Quellan"));
+    ASSERT_TRUE(Registry::writeString(Root::CurrentUser, "Software\\Quellan", "Folder", "/home"));
+    const QString names[] = {"registry", "_registry", "__registry", "", "_", ".", "..", "_."};
+    for (const QString& name : names)
+        ASSERT_TRUE(AppSettings::save(name, "Folder", "Folder", "app " + name));
+    for (const QString& name : names)
+        EXPECT_EQ(AppSettings::get(name, "Folder", "Folder"), "app " + name) << name.toStdString();
+    // Sharing the registry's file, this would take its whole current-user root with it.
+    ASSERT_TRUE(AppSettings::remove("registry", "HKEY_CURRENT_USER"));
+    EXPECT_EQ(Registry::readString(Root::CurrentUser, "Software\\Quellan", "Folder"), "/home");
+    EXPECT_EQ(Registry::valueNames(Root::CurrentUser, "Software\\Quellan"), QStringList{"Folder"});
+}
+
 TEST(AppSettings, AwkwardTextsRoundTrip) {
     testsupport::TemporaryConfigHome home;
     const QString names[] = {QStringLiteral("Slots"), QStringLiteral("a/b\\c=d"),
