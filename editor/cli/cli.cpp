@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "editor/cli/extract_command.h"
 #include "editor/document/palette.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/files/file_messages.h"
@@ -23,7 +24,8 @@ const QString MainUsage = QStringLiteral(
     "The icon editor's file engine.\n\n"
     "Commands:\n"
     "  info FILE                 list the images of an icon file\n"
-    "  convert INPUT OUTPUT      open INPUT as the editor does and save it as OUTPUT\n\n"
+    "  convert INPUT OUTPUT      open INPUT as the editor does and save it as OUTPUT\n"
+    "  extract ...               icons out of programs, libraries and animated cursors\n\n"
     "lumisk-cli COMMAND --help shows a command's options.\n");
 
 const QString InfoUsage = QStringLiteral(
@@ -288,6 +290,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QStringLiteral("info")) return info(rest, out, err);
     if (command == QStringLiteral("convert")) return convert(rest, out, err);
+    if (command == QStringLiteral("extract")) return extract(rest, out, err);
     return usageError(err, QStringLiteral("unknown command ") + command, MainUsage);
 }
 
