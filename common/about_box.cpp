@@ -11,7 +11,9 @@
 #include <QPushButton>
 
 // Resources compiled into a static library must be registered by hand.
-static void registerCommonResources() { Q_INIT_RESOURCE(common); }
+static void registerCommonResources() {
+    Q_INIT_RESOURCE(common);
+}
 
 namespace common {
 
@@ -51,8 +53,7 @@ frmAbout::frmAbout(Variant variant, QWidget* owner)
 
     Frame1 = new QGroupBox(QStringLiteral("关于软件"), this);
     Frame1->setGeometry(twipsRect(120, 1200, 5415, 1455));
-    Label1 = labelIn(Frame1,
-                     QString::fromUtf8(editor ? EditorProductLine : CompanionProductLine),
+    Label1 = labelIn(Frame1, QString::fromUtf8(editor ? EditorProductLine : CompanionProductLine),
                      QRect(12, 20, 300, 18));
     if (editor) {
         Label2 = labelIn(Frame1, QStringLiteral("软件版本 Version 2004  Build 0910"),
@@ -62,7 +63,7 @@ frmAbout::frmAbout(Variant variant, QWidget* owner)
         big.setPointSize(36);
         Label10->setFont(big);
         QPalette tint = Label10->palette();
-        tint.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0xFF));  // 0x00FF8080
+        tint.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0xFF)); // 0x00FF8080
         Label10->setPalette(tint);
     }
 
@@ -90,7 +91,19 @@ frmAbout::frmAbout(Variant variant, QWidget* owner)
     cmdOK->setFocus();
 }
 
-void frmAbout::runUpdate() { platform::shellExecute(QStringLiteral("/update.exe")); }
+void frmAbout::setBackground(const QBrush& brush) {
+    QPalette painted = palette();
+    painted.setBrush(QPalette::Window, brush);
+    setPalette(painted);
+    // The line stays white on any background.
+    QPalette white = Line1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Line1->setPalette(white);
+}
+
+void frmAbout::runUpdate() {
+    platform::shellExecute(QStringLiteral("/update.exe"));
+}
 
 void frmAbout::showModal(Variant variant, QWidget* owner) {
     frmAbout box(variant, owner);

@@ -2,6 +2,7 @@
 // The about window every program of the suite carries. The editor's copy adds its version lines
 // and the update button; the companions show the suite's product line.
 
+#include <QBrush>
 #include <QDialog>
 
 class QFrame;
@@ -19,6 +20,8 @@ public:
     explicit frmAbout(Variant variant, QWidget* owner = nullptr);
 
     Variant variant() const { return variant_; }
+    // The window is white unless a program paints it otherwise (a colour or a picture brush).
+    void setBackground(const QBrush& brush);
 
     // Modal: blocks the owner until closed. Modeless: returns at once; the window deletes
     // itself when closed.
@@ -28,12 +31,12 @@ public:
     QLabel* Picture1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;   // editor only
-    QLabel* Label10 = nullptr;  // editor only
+    QLabel* Label2 = nullptr;  // editor only
+    QLabel* Label10 = nullptr; // editor only
     QGroupBox* Frame2 = nullptr;
     QFrame* Line1 = nullptr;
     QPushButton* cmdOK = nullptr;
-    QPushButton* Command1 = nullptr;  // editor only
+    QPushButton* Command1 = nullptr; // editor only
 
 private:
     void runUpdate();

@@ -132,19 +132,31 @@ private:
             height = std::max(height, int(other->y + other->height));
         }
         const int screen = DefaultScreen(display_);
-        const int oldWidth = DisplayWidth(display_, screen),
-                  oldHeight = DisplayHeight(display_, screen);
-        const double mmPerPixelX = double(DisplayWidthMM(display_, screen)) / std::max(1, oldWidth);
-        const double mmPerPixelY =
-            double(DisplayHeightMM(display_, screen)) / std::max(1, oldHeight);
+        // Xlib's own screen size is only updated by events this connection may not have read.
+        Window root = 0;
+        int rootX = 0, rootY = 0;
+        unsigned rootWidth = 0, rootHeight = 0, border = 0, rootDepth = 0;
+        XGetGeometry(display_, DefaultRootWindow(display_), &root, &rootX, &rootY, &rootWidth,
+                     &rootHeight, &border, &rootDepth);
+        const int oldWidth = int(rootWidth), oldHeight = int(rootHeight);
+        // Xlib's cached size and millimetres stay a consistent pair for the pixel pitch.
+        const double mmPerPixelX =
+            double(DisplayWidthMM(display_, screen)) / std::max(1, DisplayWidth(display_, screen));
+        const double mmPerPixelY = double(DisplayHeightMM(display_, screen)) /
+                                   std::max(1, DisplayHeight(display_, screen));
         auto resize = [&](int w, int h) {
             XRRSetScreenSize(display_, DefaultRootWindow(display_), w, h,
                              std::max(1, int(std::lround(w * mmPerPixelX))),
                              std::max(1, int(std::lround(h * mmPerPixelY))));
         };
         XGrabServer(display_);
-        if (width > oldWidth || height > oldHeight)
+        Resources fresh;
+        if (width > oldWidth || height > oldHeight) {
             resize(std::max(width, oldWidth), std::max(height, oldHeight));
+            // A new screen size is a new configuration: the old timestamp would be refused.
+            fresh.reset(fetch());
+            if (fresh) resources = fresh.get();
+        }
         RROutput outputs[] = {output};
         const Status status = XRRSetCrtcConfig(display_, resources, target, CurrentTime, crtc.x,
                                                crtc.y, mode.id, crtc.rotation, outputs, 1);
