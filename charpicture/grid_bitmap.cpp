@@ -1,6 +1,6 @@
 #include "grid_bitmap.h"
 
-#include "bounded_file.h"
+#include "mdl_file.h"
 #include "platform/pictures.h"
 
 #include <QFile>

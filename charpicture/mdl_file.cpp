@@ -1,8 +1,8 @@
 #include "mdl_file.h"
 
-#include "bounded_file.h"
 #include "grid_text.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 namespace charvo {
 
@@ -16,10 +16,14 @@ void ApplyMdlBytes(DepthGrid& grid, const QByteArray& bytes) {
     ApplyGridText(grid, RunLengthDecode(text));
 }
 
+bool FileExists(const QString& path) {
+    return platform::isRegularFile(path);
+}
+
 bool ReadMdlFile(const QString& path, DepthGrid& grid) {
-    const auto prefix = ReadFilePrefix(path, MdlReadCap);
-    if (!prefix) return false;
-    ApplyMdlBytes(grid, prefix->bytes);
+    const platform::BoundedRead start = platform::readFileStart(path, MdlReadCap);
+    if (!start.ok()) return false;
+    ApplyMdlBytes(grid, start.bytes);
     return true;
 }
 

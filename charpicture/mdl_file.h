@@ -18,6 +18,9 @@ QByteArray MdlBytes(const DepthGrid& grid);
 // Sets the grid from the bytes of a file (their first MdlReadCap bytes).
 void ApplyMdlBytes(DepthGrid& grid, const QByteArray& bytes);
 
+// True when path names a regular file (a FIFO, socket, device or folder never counts).
+bool FileExists(const QString& path);
+
 // False, with the grid untouched, when the file is missing or not a regular file.
 bool ReadMdlFile(const QString& path, DepthGrid& grid);
 // Replaces the file atomically; false (the old file whole) when it cannot be written.

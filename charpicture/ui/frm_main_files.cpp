@@ -1,7 +1,6 @@
 // The menus and their commands: new, the .mdl files, picture import and export, the stereogram,
 // undo and redo, the style dialog and the about box.
 
-#include "charpicture/bounded_file.h"
 #include "charpicture/mdl_file.h"
 #include "charpicture/stereo_text.h"
 #include "common/about_box.h"

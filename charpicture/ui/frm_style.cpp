@@ -1,6 +1,6 @@
 #include "frm_style.h"
 
-#include "charpicture/bounded_file.h"
+#include "charpicture/mdl_file.h"
 #include "file_common_dialog.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"

@@ -1,7 +1,6 @@
 // .mdl files through real files: the round trip byte for byte, a file made elsewhere, and hostile
 // input (huge counts, junk, 10 MB, lost characters, things that are not regular files).
 
-#include "charpicture/bounded_file.h"
 #include "charpicture/grid_text.h"
 #include "charpicture/mdl_file.h"
 #include "charvo_test_support.h"
@@ -128,20 +127,6 @@ TEST(MdlFile, WhatIsNoRegularFileCountsAsMissing) {
         EXPECT_FALSE(ReadMdlFile(path, grid)) << path.toStdString();
         EXPECT_EQ(grid, before) << path.toStdString();
     }
-}
-
-TEST(MdlFile, FilePrefixReadsNoMoreThanItsCap) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ten.bin");
-    writeFile(path, "0123456789");
-    const auto whole = ReadFilePrefix(path, 10);
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->bytes, "0123456789");
-    EXPECT_FALSE(whole->truncated);
-    const auto part = ReadFilePrefix(path, 4);
-    ASSERT_TRUE(part);
-    EXPECT_EQ(part->bytes, "0123");
-    EXPECT_TRUE(part->truncated);
 }
 
 // A write that fails half-way (the file-size limit stands in for a full disk) keeps the old file.
