@@ -70,6 +70,8 @@ FrmLogoEditor::FrmLogoEditor(QString seedFolder, QWidget* parent)
     tools_.magnifier = &magnifierSurface;
     tools_.surroundings = WindowColour;
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The picture's first layout, before the window is shown, sees the design size.
+    Client->resize(ClientWidth, ClientHeight);
 }
 
 FrmLogoEditor::~FrmLogoEditor() = default;
