@@ -6,6 +6,7 @@
 #include "editor/files/open_command.h"
 #include "editor/files/save_commands.h"
 #include "files_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <csignal>
 #include <map>
@@ -78,28 +79,9 @@ std::vector<Stored> imagesOf(const QByteArray& file) {
     return images;
 }
 
-// Makes writing more than `bytes` to any file fail for the life of the guard, as a full disk
-// would (root ignores permissions, but not this limit).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
-
 } // namespace
+
+using testsupport::FileSizeLimit;
 
 TEST_F(SaveTest, SaveOfANewIconAsksForAName) {
     draw();

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,20 +78,12 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     const QByteArray old(1000, 'o');
     writeOld("doc.ico", old);
 
-    struct sigaction ignore {
-    }, previousAction{};
-    ignore.sa_handler = SIG_IGN;
-    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-    const bool written = writeFileAtomically(path("doc.ico"), QByteArray(64 * 1024, 'n'));
-
-    setrlimit(RLIMIT_FSIZE, &previous);
-    sigaction(SIGXFSZ, &previousAction, nullptr);
+    bool written = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        written = writeFileAtomically(path("doc.ico"), QByteArray(64 * 1024, 'n'));
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(readAll(path("doc.ico")), old);

@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_env.h"
 #include "support/test_paths.h"
 
@@ -233,32 +234,7 @@ TEST(Settings, AnUnwritableFolderFailsQuietly) {
     EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0) << "the blocking file is untouched";
 }
 
-namespace {
-
-// Lowers this process's file-size limit so that writing any settings file fails the way a full
-// disk does; root is bound by it too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &previousAction_);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        sigaction(SIGXFSZ, &previousAction_, nullptr);
-    }
-
-private:
-    rlimit previous_{};
-    struct sigaction previousAction_ {};
-};
-
-} // namespace
+using testsupport::FileSizeLimit;
 
 TEST(Settings, AWriteThatFailsIsNotReadBack) {
     testsupport::TemporaryConfigHome home;
