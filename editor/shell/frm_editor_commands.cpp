@@ -1,6 +1,7 @@
 // FrmEditor's menu bar, built from the menu table, and the commands behind its items.
 
 #include "common/about_box.h"
+#include "editor/extraction_ui/window_extract_environment.h"
 #include "editor/files/open_command.h"
 #include "editor/files/save_commands.h"
 #include "editor/shell/frm_editor.h"
@@ -109,7 +110,10 @@ void FrmEditor::MnuOpen_Click() {
 }
 
 void FrmEditor::MnuExtract_Click() {
-    pending("MnuExtract");
+    lumisk::ModPixmoorExtract choice;
+    lumisk::WindowExtractEnvironment env(*this, this, fileIO.ExtractFilterIndex,
+                                         [this] { RefreshViews(); });
+    lumisk::MnuExtract(doc, choice, env);
 }
 
 // The save commands may merge a selection into the planes and rename the document.
