@@ -32,7 +32,8 @@ public:
     virtual int change(const DisplayMode& mode) = 0;
 };
 
-// A fixed list in memory; change() answers what a test asks for.
+// A fixed list in memory; change() answers 0 for the size in effect and otherwise what a test
+// asks for.
 class MemoryDisplayModes : public DisplayModes {
 public:
     std::vector<DisplayMode> list;
