@@ -5,7 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/peer_lib.sh"
 ensure_package kolourpaint
 ensure_display
-icon="$bench_root/../shared/fixtures/ico/s32-b8.ico"
+icon="$bench_root/tests/data/fixtures/ico/s32-b8.ico"
 ours=($(measure 5 4000 "$build_dir/bin/lumisk" "$icon"))
 peer=("-" "-")
 command -v kolourpaint >/dev/null && peer=($(measure 5 4000 kolourpaint "$icon"))

@@ -39,7 +39,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 inline QString fixture(const QString& name) {
-    return testsupport::sharedPath(QStringLiteral("fixtures/ico/") + name);
+    return testsupport::testDataPath(QStringLiteral("fixtures/ico/") + name);
 }
 
 inline std::uint16_t le16(const QByteArray& b, qsizetype at) {

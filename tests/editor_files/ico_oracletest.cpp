@@ -276,7 +276,7 @@ TEST(IconOracles, OurReaderAgreesWithIcotoolOnTheFixtures) {
     REQUIRE_TOOLS();
     QTemporaryDir dir;
     int compared = 0;
-    QDirIterator files(testsupport::sharedPath(QStringLiteral("fixtures/ico")), {"*.ico"});
+    QDirIterator files(testsupport::testDataPath(QStringLiteral("fixtures/ico")), {"*.ico"});
     while (files.hasNext()) {
         const QString path = files.next();
         SCOPED_TRACE(path.toStdString());

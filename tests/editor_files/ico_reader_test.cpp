@@ -95,7 +95,7 @@ TEST(IconReader, ListsTheFixturesAsTheImageChoiceShowsThem) {
 
 TEST(IconReader, DecodesEveryEditorSizedImageOfEveryFixture) {
     int decoded = 0;
-    QDirIterator files(testsupport::sharedPath(QStringLiteral("fixtures/ico")), {"*.ico"});
+    QDirIterator files(testsupport::testDataPath(QStringLiteral("fixtures/ico")), {"*.ico"});
     while (files.hasNext()) {
         const QString path = files.next();
         SCOPED_TRACE(path.toStdString());

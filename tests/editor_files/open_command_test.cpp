@@ -246,7 +246,7 @@ TEST_F(OpenTest, FilesThatAreNotIconsAreRefusedByTheFileCheck) {
     expectRefused(dir.filePath("missing.ico"), "missing.ico 不是有效的图标文件.");
     expectRefused(put("empty.ico", {}), "empty.ico 不是有效的图标文件.");
     expectRefused(put("short.ico", icon.left(20)), "short.ico 不是有效的图标文件.");
-    expectRefused(put("cursor.cur", readFile(testsupport::sharedPath("fixtures/cur/s16-hot.cur"))),
+    expectRefused(put("cursor.cur", readFile(testsupport::testDataPath("fixtures/cur/s16-hot.cur"))),
                   "cursor.cur 不是有效的图标文件.");
     expectRefused(put("zero.ico", buildIconFile({good}, 1, 0)), "zero.ico 不是有效的图标文件.");
     expectRefused(put("many.ico", buildIconFile({good}, 1, 65535)), "many.ico 不是有效的图标文件.");

@@ -110,7 +110,7 @@ TEST_F(Drop, WhatIsNoIconGetsTheOpenMessageAndChangesNothing) {
         {subfolder, QStringLiteral("icons.ico")},
         {notes.fileName(), QStringLiteral("notes.ico")},
         {folder.filePath(QStringLiteral("gone.ico")), QStringLiteral("gone.ico")},
-        {testsupport::sharedPath(QStringLiteral("fixtures/cur/s32-hot.cur")),
+        {testsupport::testDataPath(QStringLiteral("fixtures/cur/s32-hot.cur")),
          QStringLiteral("s32-hot.cur")},
     };
     for (const Case& c : cases) {

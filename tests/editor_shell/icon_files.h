@@ -15,7 +15,7 @@ namespace shelltest {
 
 // An icon of the shared fixtures, by its file name.
 inline QString fixtureIcon(const QString& name) {
-    return testsupport::sharedPath(QStringLiteral("fixtures/ico/") + name);
+    return testsupport::testDataPath(QStringLiteral("fixtures/ico/") + name);
 }
 
 // One image of an icon file as the editor's reader decodes it, and the file's image count.

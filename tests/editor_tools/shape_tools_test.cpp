@@ -20,7 +20,7 @@ using platform::Surface;
 std::map<std::pair<int, int>, std::vector<QByteArray>> readEllipses() {
     std::map<std::pair<int, int>, std::vector<QByteArray>> grids;
     const QList<QByteArray> lines =
-        testsupport::readShared(QStringLiteral("gdi-reference/ellipse_hollow.txt")).split('\n');
+        testsupport::readTestData(QStringLiteral("gdi-reference/ellipse_hollow.txt")).split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith("ellipse ")) continue;
         int w = 0, h = 0;
@@ -40,7 +40,7 @@ std::map<std::pair<int, int>, std::vector<QByteArray>> readEllipses() {
 std::map<std::pair<int, int>, std::vector<QPoint>> readLines() {
     std::map<std::pair<int, int>, std::vector<QPoint>> result;
     const QList<QByteArray> lines =
-        testsupport::readShared(QStringLiteral("gdi-reference/lines.txt")).split('\n');
+        testsupport::readTestData(QStringLiteral("gdi-reference/lines.txt")).split('\n');
     for (const QByteArray& line : lines) {
         if (line.isEmpty() || line.startsWith(';')) continue;
         const qsizetype colon = line.indexOf(':');

@@ -19,7 +19,7 @@ using platform::raster::Span;
 
 // The lines of a reference file without its comments.
 std::vector<std::string> dataLines(const char* file) {
-    const QByteArray bytes = testsupport::readShared(QStringLiteral("gdi-reference/") + file);
+    const QByteArray bytes = testsupport::readTestData(QStringLiteral("gdi-reference/") + file);
     std::vector<std::string> out;
     std::istringstream in(bytes.toStdString());
     for (std::string line; std::getline(in, line);) {

@@ -41,7 +41,7 @@ std::vector<Record> load() {
     std::vector<Record> records;
     QStringList lines;
     for (const QString& l :
-         QString::fromLatin1(testsupport::readShared("gdi-reference/floodfill.txt")).split('\n'))
+         QString::fromLatin1(testsupport::readTestData("gdi-reference/floodfill.txt")).split('\n'))
         if (!l.startsWith(';') && !l.isEmpty()) lines.append(l);
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith(QLatin1String("floodfill "))) continue;

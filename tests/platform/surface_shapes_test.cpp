@@ -30,7 +30,7 @@ std::vector<GridRecord> loadGrids(const QString& file, const QString& keyword,
                                   const std::function<int(int w, int h)>& rowCount) {
     std::vector<GridRecord> out;
     QStringList lines;
-    for (const QString& l : QString::fromLatin1(testsupport::readShared(file)).split('\n'))
+    for (const QString& l : QString::fromLatin1(testsupport::readTestData(file)).split('\n'))
         if (!l.startsWith(';') && !l.isEmpty()) lines.append(l);
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith(keyword + ' ')) continue;

@@ -68,7 +68,7 @@ std::vector<QRgb> parseRow(const QString& line) {
 Reference load() {
     Reference ref;
     const QStringList all =
-        QString::fromLatin1(testsupport::readShared("gdi-reference/stretchblt.txt"))
+        QString::fromLatin1(testsupport::readTestData("gdi-reference/stretchblt.txt"))
             .split(QLatin1Char('\n'));
     QStringList lines;
     for (const QString& l : all)

@@ -6,15 +6,15 @@
 
 namespace testsupport {
 
-QString sharedPath(const QString& relative) {
-    QString base = qEnvironmentVariable("VANTOREL_SHARED_DIR", QStringLiteral(VANTOREL_SHARED_DIR));
+QString testDataPath(const QString& relative) {
+    const QString base = QStringLiteral(VANTOREL_TEST_DATA_DIR);
     return QDir::cleanPath(relative.isEmpty() ? base : base + QLatin1Char('/') + relative);
 }
 
-QByteArray readShared(const QString& relative) {
-    QFile file(sharedPath(relative));
+QByteArray readTestData(const QString& relative) {
+    QFile file(testDataPath(relative));
     if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "shared file missing: " << file.fileName().toStdString();
+        ADD_FAILURE() << "test data missing: " << file.fileName().toStdString();
         return {};
     }
     return file.readAll();
@@ -22,8 +22,11 @@ QByteArray readShared(const QString& relative) {
 
 TemporaryConfigHome::TemporaryConfigHome()
     : previous_(qgetenv("XDG_CONFIG_HOME")),
-      hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+      hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      previousData_(qgetenv("XDG_DATA_HOME")),
+      hadPreviousData_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
     qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir_.path() + QStringLiteral("/data")).toLocal8Bit());
 }
 
 TemporaryConfigHome::~TemporaryConfigHome() {
@@ -31,6 +34,10 @@ TemporaryConfigHome::~TemporaryConfigHome() {
         qputenv("XDG_CONFIG_HOME", previous_);
     else
         qunsetenv("XDG_CONFIG_HOME");
+    if (hadPreviousData_)
+        qputenv("XDG_DATA_HOME", previousData_);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 } // namespace testsupport

@@ -1,18 +1,19 @@
 #pragma once
-// Where tests find the read-only shared material and where they may write.
+// Where tests find their data (tests/data) and where they may write.
 
 #include <QString>
 #include <QTemporaryDir>
 
 namespace testsupport {
 
-// The shared folder beside the repository (reference pixels, fixtures, metafiles).
-QString sharedPath(const QString& relative = {});
-// Reads a whole file of the shared folder; fails the test when it is missing.
-QByteArray readShared(const QString& relative);
+// A file or folder of tests/data (reference pixels, fixtures, metafiles).
+QString testDataPath(const QString& relative = {});
+// Reads a whole file of tests/data; fails the test when it is missing.
+QByteArray readTestData(const QString& relative);
 
 // Points XDG_CONFIG_HOME at a fresh folder for the test's lifetime, so settings written by the
-// code under test land there, and puts the old value back afterwards.
+// code under test land there, and XDG_DATA_HOME at a folder inside it (desktop entries), and
+// puts the old values back afterwards.
 class TemporaryConfigHome {
 public:
     TemporaryConfigHome();
@@ -23,6 +24,8 @@ private:
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_;
+    QByteArray previousData_;
+    bool hadPreviousData_;
 };
 
 } // namespace testsupport
