@@ -2,6 +2,7 @@
 
 #include "platform/display_info.h"
 #include "platform/prompter.h"
+#include <QDir>
 
 namespace lumisk {
 
@@ -17,8 +18,31 @@ bool DisplayCheck(int bitsPerPixel) {
     return false;
 }
 
+QStringList LayerLibraryFolders() {
+    // The layer's own variable names its library folders; without it, where Debian's and the
+    // upstream packages install them.
+    const QString configured = qEnvironmentVariable("WINEDLLPATH");
+    if (!configured.isEmpty()) return configured.split(u':', Qt::SkipEmptyParts);
+    return {QStringLiteral("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows"),
+            QStringLiteral("/usr/lib/i386-linux-gnu/wine/i386-windows"),
+            QStringLiteral("/usr/lib/wine/x86_64-windows"),
+            QStringLiteral("/usr/lib/wine/i386-windows"),
+            QStringLiteral("/opt/wine-stable/lib64/wine/x86_64-windows"),
+            QStringLiteral("/opt/wine-stable/lib/wine/i386-windows")};
+}
+
 QString Shell32PathOnThisSystem() {
-    return platform::systemLibraryPath(QStringLiteral("Shell32.dll"));
+    const QString name = QStringLiteral("Shell32.dll");
+    // A layer's prefix first, then the layer's installed libraries, then our own library beside
+    // the programs.
+    if (platform::systemFolderFor(name) != platform::suiteDataFolder())
+        return platform::systemLibraryPath(name);
+    for (const QString& folder : LayerLibraryFolders()) {
+        const QDir dir(folder);
+        for (const QString& match : dir.entryList({name}, QDir::Files | QDir::Readable))
+            if (match.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(match);
+    }
+    return platform::suiteDataFolder() + QLatin1Char('/') + name;
 }
 
 QString TempIconPathOnThisSystem() {

@@ -13,7 +13,11 @@ namespace lumisk {
 bool DisplayCheck(int bitsPerPixel);
 
 // Shell32Path and TempIconPath as this system provides them.
+// Shell32Path: the layer prefix's shell32.dll, else the layer's installed one, else the
+// Shell32.dll the suite builds beside its programs.
 QString Shell32PathOnThisSystem();
+// Where an installed compatibility layer keeps its own Windows libraries.
+QStringList LayerLibraryFolders();
 QString TempIconPathOnThisSystem();
 
 // Writes the .ico association (the recent-files part fills it in).

@@ -41,15 +41,25 @@ TEST(SystemPaths, Shell32ComesFromTheCompatibilityLayerWhenItHasOne) {
     ASSERT_TRUE(prefix.isValid());
     ScopedEnv wine("WINEPREFIX", QFile::encodeName(prefix.path()));
     ScopedEnv home("HOME", QFile::encodeName(prefix.path()));
+    const QString libraries = prefix.filePath(QStringLiteral("libraries"));
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    ScopedEnv layer("WINEDLLPATH", QFile::encodeName(libraries));
     // No layer: the suite's own data folder, beside the programs.
     EXPECT_EQ(lumisk::Shell32PathOnThisSystem(),
               QCoreApplication::applicationDirPath() + QStringLiteral("/Shell32.dll"));
+
+    // An installed layer's own libraries come before ours...
+    QFile installed(libraries + QStringLiteral("/shell32.dll"));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    EXPECT_EQ(lumisk::Shell32PathOnThisSystem(), installed.fileName());
 
     const QString system32 = prefix.filePath(QStringLiteral("drive_c/windows/system32"));
     ASSERT_TRUE(QDir().mkpath(system32));
     QFile library(system32 + QStringLiteral("/shell32.dll"));
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.close();
+    // ...and a prefix's before both.
     EXPECT_EQ(lumisk::Shell32PathOnThisSystem(), system32 + QStringLiteral("/shell32.dll"));
     EXPECT_EQ(platform::systemFolderFor(QStringLiteral("Shell32.dll")), system32);
 }
