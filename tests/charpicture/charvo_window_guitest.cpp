@@ -2,6 +2,7 @@
 // selector, undo and redo, and the links.
 
 #include "charvo_window_fixture.h"
+#include "common/about_box.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -152,6 +153,25 @@ TEST_F(WindowTest, LinksGoToTheDesktopHandler) {
     QTest::mouseClick(window.LblHome, Qt::LeftButton);
     QTest::mouseClick(window.LblMail, Qt::LeftButton);
     EXPECT_EQ(links, (QStringList{FrmMain::HomePage, FrmMain::SupportMail}));
+}
+
+TEST_F(WindowTest, AboutShowsTheCompanionBoxBesideTheWindow) {
+    window.MnuAbout->trigger();
+    common::frmAbout* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<common::frmAbout*>(w); about && about->isVisible())
+            box = about;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->variant(), common::frmAbout::Variant::Companion);
+    EXPECT_FALSE(box->isModal());
+    box->close();
+}
+
+TEST(FileCommonDialogTest, KeepsTheFilterTheWayTheSystemDialogWantsIt) {
+    FileCommonDialog dialog;
+    dialog.setFilter(QStringLiteral("字符文件(*.mdl)|*.mdl"));
+    EXPECT_EQ(dialog.Filter(),
+              QString(QStringLiteral("字符文件(*.mdl)")) + QChar(0) + "*.mdl" + QChar(0));
 }
 
 TEST_F(WindowTest, TheWindowGrowsButNeverShrinks) {
