@@ -1,5 +1,6 @@
 #include "save_commands.h"
 
+#include "colour_index.h"
 #include "common_file_dialog.h"
 #include "file_messages.h"
 #include "ico_writer.h"
@@ -64,7 +65,7 @@ void MnuSave(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& fileIO
         MnuSaveAs(doc, palettes, fileIO, env);
         return;
     }
-    const int depth = ClassifyDepth(doc.PicImage, true);
+    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
@@ -89,7 +90,7 @@ void MnuSaveAs(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& file
         doc.SaveSucceeded = false;
         return;
     }
-    const int depth = ClassifyDepth(doc.PicImage, true);
+    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
@@ -123,7 +124,7 @@ void MnuSaveAsBitmap(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO
     doc.PicClip.resize(size, size);
     doc.PicClip.BitBlt(0, 0, size, size, doc.PicMask, 0, 0, platform::Rop::SrcAnd);
     doc.PicClip.BitBlt(0, 0, size, size, doc.PicImage, 0, 0, platform::Rop::SrcInvert);
-    const int depth = ClassifyDepth(doc.PicClip, false);
+    const int depth = icofile::ClassifyDepthOf(doc.PicClip.image(), false);
     bool saved;
     {
         BusyPointer busy(env);
@@ -140,7 +141,7 @@ void MnuSaveAsCursor(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO
     if (doc.DialogCancelled) return;
     const FileDialogResult chosen = askPath(FileDialogKind::SaveCursor, fileIO, env);
     if (!chosen.chosen()) return;
-    const int depth = ClassifyDepth(doc.PicImage, true);
+    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
