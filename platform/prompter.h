@@ -48,6 +48,18 @@ struct FileAnswer {
     int filterIndex = 1;
 };
 
+// An input box: a prompt, a title and the text the box starts with.
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+struct InputAnswer {
+    bool accepted = false;
+    QString text; // empty when cancelled, as the Windows input box answers
+};
+
 struct ColourRequest {
     Colour initial = Black;
     std::array<Colour, 16> custom{};
@@ -67,6 +79,12 @@ public:
     virtual FileAnswer file(QWidget* owner, const FileRequest& request) = 0;
     virtual ColourAnswer colour(QWidget* owner, const ColourRequest& request) = 0;
     virtual QStringList fontFamilies() = 0;
+    // Prompters that offer no input box answer as a cancelled one.
+    virtual InputAnswer input(QWidget* owner, const InputRequest& request) {
+        (void)owner;
+        (void)request;
+        return {};
+    }
 };
 
 // The prompter the programs use; the Qt one unless a test installed another with a

@@ -6,6 +6,7 @@
 #include "record_bytes.h"
 
 #include <QObject>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -18,6 +19,12 @@ constexpr std::uint32_t EmfSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t StockBit = 0x80000000u;
 
 using GdiObject = std::variant<std::monostate, LogPen, LogBrush, LogFont>;
+
+// Source rectangles of bitmaps come as whole numbers; far-out values are cut down so that
+// rectangle arithmetic cannot overflow.
+int coordinate(std::int32_t v) {
+    return std::clamp(v, -(1 << 24), 1 << 24);
+}
 
 QPointF pointAt(const RecordBytes& p, qint64 at) {
     return QPointF(p.i32(at), p.i32(at + 4));
@@ -154,11 +161,11 @@ std::optional<QRegion> EmfPlayer::regionAt(const RecordBytes& p, qint64 at, qint
     if (size < 32 || !p.has(at, size)) return std::nullopt;
     const qint64 count = p.u32(at + 8);
     if (count > (size - 32) / 16) return std::nullopt;
-    QList<QRect> rects;
+    QList<QRectF> rects;
     rects.reserve(count);
     for (qint64 i = 0; i < count; ++i) {
         const qint64 r = at + 32 + 16 * i;
-        rects << QRect(QPoint(p.i32(r), p.i32(r + 4)), QPoint(p.i32(r + 8) - 1, p.i32(r + 12) - 1));
+        rects << QRectF(pointAt(p, r), pointAt(p, r + 8));
     }
     return dc_.referenceRegion(rects);
 }
@@ -450,8 +457,9 @@ void EmfPlayer::play(std::uint32_t type, const RecordBytes& p) {
             if (p.u32(88) == 0) dc_.patBlt(dest, rop);
             break;
         }
-        QRect source(QPoint(p.i32(44), p.i32(48)), dest.size().toSize());
-        if (type == 77) source.setSize(QSize(p.i32(100), p.i32(104)));
+        QRect source(coordinate(p.i32(44)), coordinate(p.i32(48)), coordinate(p.i32(32)),
+                     coordinate(p.i32(36)));
+        if (type == 77) source.setSize(QSize(coordinate(p.i32(100)), coordinate(p.i32(104))));
         dc_.stretchBitmap(dest, dib->image, source, rop);
         break;
     }
@@ -459,7 +467,8 @@ void EmfPlayer::play(std::uint32_t type, const RecordBytes& p) {
     case 81: {
         const auto dib = dibAt(p, 48, int(p.u32(64)));
         if (!dib) break;
-        QRect source(p.i32(32), p.i32(36), p.i32(40), p.i32(44));
+        QRect source(coordinate(p.i32(32)), coordinate(p.i32(36)), coordinate(p.i32(40)),
+                     coordinate(p.i32(44)));
         if (dib->bottomUp) source.moveTop(dib->image.height() - source.top() - source.height());
         const QSizeF size = type == 81 ? QSizeF(p.i32(72), p.i32(76)) : QSizeF(source.size());
         dc_.stretchBitmap(QRectF(pointAt(p, 24), size), dib->image, source,

@@ -241,11 +241,11 @@ void GdiDevice::offsetClip(QPointF logicalOffset) {
     s_.clip = s_.clip->translated(qRound(d.x()), qRound(d.y())) & QRegion(target_.rect());
 }
 
-QRegion GdiDevice::referenceRegion(const QList<QRect>& rects) const {
+QRegion GdiDevice::referenceRegion(const QList<QRectF>& rects) const {
     QRegion region;
-    for (const QRect& r : rects) {
-        const QPointF a = output_.map(QPointF(r.left(), r.top()));
-        const QPointF b = output_.map(QPointF(r.left() + r.width(), r.top() + r.height()));
+    for (const QRectF& r : rects) {
+        const QPointF a = output_.map(r.topLeft());
+        const QPointF b = output_.map(r.bottomRight());
         if (!finite(a) || !finite(b)) continue;
         region += normalisedBox(QPointF(std::round(a.x()), std::round(a.y())),
                                 QPointF(std::round(b.x()), std::round(b.y())))
@@ -292,44 +292,81 @@ void GdiDevice::plotRun(int x, int y, QRgb colour) {
     line[x] = s_.rop2 == 13 ? (colour | 0xFF000000u) : rop2Of(s_.rop2, colour, line[x]);
 }
 
+// The part of the segment a..b inside `box`, as fractions of its length (Liang-Barsky); false
+// when it misses the box.
+static bool clipSegment(QPointF a, QPointF b, const QRectF& box, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                         box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 // One-pixel pens: Bresenham lines between the pixels of the points, the end point of an open
-// figure left out, dashes running on from segment to segment.
+// figure left out, dashes running on from segment to segment. Segments are cut to the picture
+// first, so far-away coordinates cost nothing.
 void GdiDevice::cosmeticLines(const QPainterPath& penShape) {
     const std::vector<int>& dashes = dashPattern(int(s_.pen.style & 0xF));
     int period = 0;
     for (int d : dashes)
         period += d;
-    int phase = 0;
+    qint64 phase = 0;
     const QRgb colour = s_.pen.colour;
+    const QRectF box = QRectF(target_.rect()).adjusted(-2, -2, 2, 2);
+    auto pixel = [](QPointF p) { return QPoint(int(std::floor(p.x())), int(std::floor(p.y()))); };
     for (const QPolygonF& figure : penShape.toSubpathPolygons()) {
         if (figure.isEmpty()) continue;
         if (!spend(figure.boundingRect().adjusted(-1, -1, 1, 1))) return;
-        QPoint from(int(std::floor(figure[0].x())), int(std::floor(figure[0].y())));
         if (figure.size() == 1) {
-            plotRun(from.x(), from.y(), colour);
+            if (box.contains(figure[0]))
+                plotRun(pixel(figure[0]).x(), pixel(figure[0]).y(), colour);
             continue;
         }
         for (qsizetype i = 1; i < figure.size(); ++i) {
-            const QPoint to(int(std::floor(figure[i].x())), int(std::floor(figure[i].y())));
+            const QPointF a = figure[i - 1], b = figure[i];
+            double t0, t1;
+            if (!finite(a) || !finite(b) || !clipSegment(a, b, box, t0, t1)) {
+                phase += qint64(QLineF(a, b).length()) % std::max(period, 1);
+                continue;
+            }
+            const QPoint from = pixel(a + (b - a) * t0), to = pixel(a + (b - a) * t1);
+            if (t0 > 0) phase += qint64(QLineF(a, b).length() * t0) % std::max(period, 1);
+            const bool last = t1 >= 1; // a cut end lies outside: draw up to it
             int x = from.x(), y = from.y();
             const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
             const int stepX = x < to.x() ? 1 : -1, stepY = y < to.y() ? 1 : -1;
             int error = dx + dy;
-            while (x != to.x() || y != to.y()) {
+            while (true) {
+                if (x == to.x() && y == to.y() && last) break;
                 bool on = true;
                 if (period > 0) {
-                    int at = phase % period, k = 0;
+                    int at = int(phase % period), k = 0;
                     while (at >= dashes[size_t(k)]) {
                         at -= dashes[size_t(k)];
                         ++k;
                     }
                     on = (k % 2) == 0;
-                    ++phase;
+                    phase = (phase + 1) % period;
                 }
                 if (on)
                     plotRun(x, y, colour);
                 else if (s_.opaque)
                     plotRun(x, y, s_.bkColor);
+                if (x == to.x() && y == to.y()) break;
                 const int e2 = 2 * error;
                 if (e2 >= dy) {
                     error += dy;
@@ -340,7 +377,6 @@ void GdiDevice::cosmeticLines(const QPainterPath& penShape) {
                     y += stepY;
                 }
             }
-            from = to;
         }
     }
 }
@@ -400,8 +436,19 @@ QImage GdiDevice::brushTile(const LogBrush& brush) const {
     return tile;
 }
 
-void GdiDevice::fill(const QPainterPath& shape, const LogBrush& brush) {
+void GdiDevice::fill(const QPainterPath& original, const LogBrush& brush) {
     if (brush.kind == LogBrush::Null) return;
+    const QRectF extent = original.controlPointRect();
+    if (!finite(extent.topLeft()) || !finite(extent.bottomRight())) return;
+    // Shapes reaching far beyond the picture are cut down to it first: the rasteriser's fixed
+    // point numbers would overflow.
+    QPainterPath shape = original;
+    const QRectF near = QRectF(target_.rect()).adjusted(-64, -64, 64, 64);
+    if (!near.adjusted(-4096, -4096, 4096, 4096).contains(extent)) {
+        QPainterPath cut;
+        cut.addRect(near);
+        shape = original.intersected(cut);
+    }
     const QRect bounds =
         shape.controlPointRect().toAlignedRect().adjusted(-1, -1, 1, 1) & target_.rect();
     if (!spend(bounds) || bounds.isEmpty()) return;
@@ -708,8 +755,13 @@ void GdiDevice::selectClipPath(int mode) {
     QPainterPath path = s_.path;
     path.setFillRule(s_.winding ? Qt::WindingFill : Qt::OddEvenFill);
     s_.path = QPainterPath();
-    const QRect bounds = path.controlPointRect().toAlignedRect() & target_.rect();
+    const QRectF extent = path.controlPointRect();
+    if (!finite(extent.topLeft()) || !finite(extent.bottomRight())) return;
+    const QRect bounds = extent.toAlignedRect() & target_.rect();
     if (!spend(bounds)) return;
+    QPainterPath near;
+    near.addRect(QRectF(target_.rect()).adjusted(-64, -64, 64, 64));
+    path = path.intersected(near);
     // The region of the path's pixels, found by filling it.
     QImage mask(target_.size(), QImage::Format_Mono);
     mask.fill(0);

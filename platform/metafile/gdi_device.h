@@ -106,7 +106,8 @@ public:
     void excludeClipRect(const QRectF& logical);
     void offsetClip(QPointF logicalOffset);
     void setClipRegion(const std::optional<QRegion>& region, int mode); // RGN_* modes
-    QRegion referenceRegion(const QList<QRect>& rects) const;
+    // Rectangles as left, top, right and bottom, the right and bottom edges excluded.
+    QRegion referenceRegion(const QList<QRectF>& rects) const;
 
     // --- drawing
     void moveTo(QPointF p);

@@ -147,6 +147,7 @@ void GdiDevice::textOut(QPointF reference, const QString& text, const std::vecto
             x += std::round(design.horizontalAdvance(text.at(i))) + s_.charExtra * scaleX;
     }
     const double width = x;
+    if (!(std::abs(width) < 1e6)) return; // advances that lie far beyond any picture
 
     const std::uint32_t align = s_.textAlign;
     QPointF origin = devRounded((align & TA_UPDATECP) ? s_.current : reference);

@@ -11,6 +11,7 @@ public:
     FileAnswer file(QWidget* owner, const FileRequest& request) override;
     ColourAnswer colour(QWidget* owner, const ColourRequest& request) override;
     QStringList fontFamilies() override;
+    InputAnswer input(QWidget* owner, const InputRequest& request) override; // qt_input_box.cpp
 };
 
 } // namespace platform

@@ -40,6 +40,16 @@ ScriptedPrompter& ScriptedPrompter::cancelColour() {
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::answerInput(const QString& text) {
+    replies_.emplace_back(InputAnswer{true, text});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelInput() {
+    replies_.emplace_back(InputAnswer{});
+    return *this;
+}
+
 namespace {
 // Takes the next reply if it is of the asked kind; otherwise fails the test and gives a
 // cancelling default.
@@ -71,6 +81,11 @@ ColourAnswer ScriptedPrompter::colour(QWidget*, const ColourRequest& request) {
     ColourAnswer reply = next<ColourAnswer>(replies_, QStringLiteral("colour dialog"), {});
     reply.custom = request.custom; // the script's user never edits the custom colours
     return reply;
+}
+
+InputAnswer ScriptedPrompter::input(QWidget*, const InputRequest& request) {
+    inputs.append(request);
+    return next<InputAnswer>(replies_, QStringLiteral("input box ") + request.title, {});
 }
 
 } // namespace testsupport
