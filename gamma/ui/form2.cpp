@@ -71,13 +71,13 @@ void Form2::createTable() {
             // The buffer takes every edit; the box shows the number read once it is left.
             connect(edit, &QLineEdit::textEdited, this, [this, row, channel](const QString& text) {
                 table_.typed(row, channel, text);
-                if (shownBuffers_) shownBuffers_ = table_.buffers();
+                shownBuffers_.reset(); // the other boxes of the level show the buffer next tick
             });
             connect(edit, &QLineEdit::editingFinished, this, [this, edit, row, channel] {
                 if (!table_.editing()) return;
                 const QString shown = table_.typed(row, channel, edit->text());
                 if (edit->text() != shown) edit->setText(shown);
-                if (shownBuffers_) shownBuffers_ = table_.buffers();
+                shownBuffers_.reset();
             });
         }
     }
