@@ -106,11 +106,12 @@ TEST_F(ExtractCommand, CommitsTheSelectionAndAsksBeforeTheDialog) {
 }
 
 TEST_F(ExtractCommand, CancelledDialogChangesNothing) {
+    editor.doc->Modified = false; // no question then
     lumisk::MnuExtract(*editor.doc, choice, env);
-    EXPECT_EQ(env.calls, (QStringList{"prompt", "dialog"}));
+    EXPECT_EQ(env.calls, (QStringList{"dialog"}));
     EXPECT_EQ(editor.doc->IconSize, 48);
     EXPECT_EQ(editor.doc->DocName, QStringLiteral("old.ico"));
-    EXPECT_TRUE(editor.doc->Modified);
+    EXPECT_EQ(editor.history.UndoStack.size(), 1u);
 }
 
 TEST_F(ExtractCommand, ChosenIconBecomesANamelessNormalised32PixelDocument) {
