@@ -11,6 +11,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace charvo;
@@ -100,6 +101,33 @@ TEST(GridBitmap, ImportReadsGifAndJpeg) {
     DepthGrid white;
     ASSERT_EQ(ImportPicture(white, path), ImportOutcome::Imported);
     EXPECT_EQ(countDepth(white, 2), CellCount);
+}
+
+TEST(GridBitmap, PicturesAtAndBeyondTheSideLimit) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QSize size;
+        ImportOutcome outcome;
+    } const cases[] = {
+        {"16384x1.png", {16384, 1}, ImportOutcome::Imported},
+        {"1x16384.bmp", {1, 16384}, ImportOutcome::Imported},
+        {"16385x1.png", {16385, 1}, ImportOutcome::Unreadable},
+        {"1x16385.png", {1, 16385}, ImportOutcome::Unreadable},
+        // Decoding all of it would take 70 MB: more than the import may spend.
+        {"4200x4200.bmp", {4200, 4200}, ImportOutcome::Unreadable},
+    };
+    for (const Case& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 0));
+        const QString path = saved(dir, c.name, image);
+        DepthGrid grid;
+        EXPECT_EQ(ImportPicture(grid, path), c.outcome) << c.name;
+        EXPECT_EQ(grid.depth(0), c.outcome == ImportOutcome::Imported ? 2 : 0) << c.name;
+        const int corner = std::min(c.size.width(), 80) * std::min(c.size.height(), 30);
+        EXPECT_EQ(countDepth(grid, 2), c.outcome == ImportOutcome::Imported ? corner : 0) << c.name;
+        QFile::remove(path);
+    }
 }
 
 TEST(GridBitmap, SeeThroughPixelsOfAnIconChangeNothing) {
