@@ -6,7 +6,7 @@
 #include "editor/dialogs/dialog_file_environment.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/files/file_state.h"
 #include "editor/history/undo_redo.h"
 #include "editor/selection/selection_environment.h"

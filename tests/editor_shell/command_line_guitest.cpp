@@ -1,7 +1,7 @@
 // A file named on the command line: the three ways it is turned away, each with its exact
 // message, the open command's own refusal, and the icon it loads when the line passes.
 
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/shell/command_line.h"
 #include "editor_fixture.h"
 #include "icon_files.h"
