@@ -275,6 +275,17 @@ TEST(Texture, TilesFromTheTopLeftAndTheLastTileIsCut) {
     EXPECT_EQ(firstDifference(logo.Pic[2].image(), expected), "");
 }
 
+TEST(Texture, OnePixelFillsTheWholeLayer) {
+    LogoPicture logo = smallLogo();
+    logo.PicTexture[0].setImage(picture(1, 1, [](int, int) { return Rim; }));
+    logo.Pic[1].backColor = Back;
+    RenderText(logo);
+    const QImage mask = glyphMask(logo);
+    const QImage expected = picture(logo.width(), logo.height(),
+                                    [&](int x, int y) { return ink(mask, x, y) ? Rim : Back; });
+    EXPECT_EQ(firstDifference(logo.Pic[1].image(), expected), "");
+}
+
 // Background modes: a picture of recognisable pixels under a text that draws nothing.
 QImage backPicture(int w, int h) {
     return picture(w, h, [](int x, int y) { return platform::rgb(x * 4 + 3, y * 4 + 3, 99); });
@@ -326,7 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
         BackgroundCase{"ShrinkKeepsASmallerPicture", 7, 5, false, false, true,
                        [](int x, int y) { return x < 7 && y < 5 ? backAt(x, y) : Back; }},
         BackgroundCase{"ShrinkAndsDroppedPixels", 40, 24, false, false, true, halved},
-        BackgroundCase{"BothFitTheWholePicture", 40, 24, false, true, true, halved}),
+        BackgroundCase{"BothFitTheWholePicture", 40, 24, false, true, true, halved},
+        BackgroundCase{"OnePixelStretchedEverywhere", 1, 1, false, true, false,
+                       [](int, int) { return backAt(0, 0); }},
+        BackgroundCase{"OnePixelTiledEverywhere", 1, 1, true, false, false,
+                       [](int, int) { return backAt(0, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransparentBlit, CopiesOneMoreColumnAndRowAndKeepsKeyedPixels) {
