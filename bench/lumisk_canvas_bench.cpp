@@ -1,7 +1,7 @@
 // The editor's full redraw: both planes of a 48 x 48 icon onto the enlarged canvas and preview.
 
 #include "editor/canvas/canvas.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/document/shared_bitmaps.h"
 
 #include <benchmark/benchmark.h>

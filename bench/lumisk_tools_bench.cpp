@@ -2,7 +2,7 @@
 // whole icon (mouse-down to mouse-up, with the full redraw), and the ellipse tool's mouse-up
 // (shape on the planes, preview, canvas, snapshot).
 
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/history/undo_redo.h"
 #include "editor/tools/canvas_tools.h"

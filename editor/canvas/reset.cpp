@@ -1,6 +1,6 @@
 #include "reset.h"
 
-#include "editor/canvas/canvas.h"
+#include "canvas.h"
 
 #include <QCoreApplication>
 

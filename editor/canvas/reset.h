@@ -3,7 +3,7 @@
 // New-icon commands run it as it is; loaders set LoadingDocument around it and draw the loaded
 // image afterwards.
 
-#include "editor_document.h"
+#include "editor/document/editor_document.h"
 
 #include <QString>
 

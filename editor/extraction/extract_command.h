@@ -4,7 +4,7 @@
 // tests and lumisk-cli answer them without windows.
 
 #include "editor/document/editor_document.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "platform/icons/icon_resources.h"
 
 #include <QString>

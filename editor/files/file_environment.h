@@ -4,7 +4,7 @@
 // The window implements it (editor/dialogs offers the dialog half); lumisk-cli and the tests
 // answer the same questions without windows.
 
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "file_state.h"
 #include "platform/prompter.h"
 

@@ -7,7 +7,7 @@
 #include "editor/canvas/layout.h"
 #include "editor/canvas/readouts.h"
 #include "editor/document/pixel_encoding.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 
 #include <QPoint>
 #include <gtest/gtest.h>

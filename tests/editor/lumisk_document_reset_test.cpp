@@ -5,7 +5,7 @@
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
 #include "editor/document/pixel_encoding.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

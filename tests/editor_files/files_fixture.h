@@ -5,7 +5,7 @@
 
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/files/file_environment.h"
 #include "editor/files/file_state.h"

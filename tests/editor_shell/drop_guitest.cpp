@@ -2,7 +2,7 @@
 // opens, without a dialog, and the canvas takes no clicks until the open is over; what is no
 // icon gets the open command's message and changes nothing.
 
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/shell/surface_view.h"
 #include "editor_fixture.h"
 #include "icon_files.h"

@@ -4,7 +4,7 @@
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/layout.h"
 #include "editor/document/pickers.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/shell/client_layout.h"
 #include "support/test_paths.h"

@@ -1,7 +1,7 @@
 // The save-changes prompt in front of the commands that discard the icon: its question, what
 // each answer lets the guarded command do, and the save that Yes really runs.
 
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor_fixture.h"
 #include "icon_files.h"
 

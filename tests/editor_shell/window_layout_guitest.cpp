@@ -3,7 +3,7 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/readouts.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/shell/client_area.h"
 #include "editor/shell/surface_view.h"
 #include "editor_fixture.h"

@@ -7,7 +7,7 @@
 #include "editor/canvas_expectation.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/pixel_encoding.h"
-#include "editor/document/reset.h"
+#include "editor/canvas/reset.h"
 #include "editor/history/undo_redo.h"
 #include "editor/selection/selection.h"
 #include "editor/tools/canvas_tools.h"
