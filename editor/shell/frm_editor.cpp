@@ -152,6 +152,7 @@ void FrmEditor::createControls() {
     TrayForm1->setIcon(EditorIcon());
 
     connectDrawing();
+    connectImageOps();
 }
 
 void FrmEditor::RefreshViews() {

@@ -180,6 +180,10 @@ private:
     class Drawing;
     Drawing* drawing_ = nullptr;
     void connectDrawing();
+    // The image, colour and effect menus with their dialogs (frm_editor_imageops.cpp).
+    class ImageOps;
+    ImageOps* imageOps_ = nullptr;
+    void connectImageOps();
 
     void createControls();
     void createMenus();

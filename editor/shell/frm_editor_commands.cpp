@@ -159,15 +159,6 @@ void FrmEditor::MnuExit_Click() {
 
 // Edit, image, colour and effect menus.
 
-void FrmEditor::MnuImageAction_Click(int) {
-    pending("MnuImageAction");
-}
-void FrmEditor::MnuColorAction_Click(int) {
-    pending("MnuColorAction");
-}
-void FrmEditor::MnuFxAction_Click(int) {
-    pending("MnuFxAction");
-}
 void FrmEditor::w2b_Click() {
     pending("w2b");
 }
