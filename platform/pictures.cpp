@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
+#include "platform/little_endian.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -163,21 +164,8 @@ QImage load(const QString& path) {
     return image;
 }
 
-namespace {
-
-void put16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-} // namespace
+using le::append16;
+using le::append32;
 
 bool saveBitmap(const QImage& image, const QString& path) {
     if (image.isNull() || image.width() > MaxSide || image.height() > MaxSide) return false;
@@ -191,21 +179,21 @@ bool saveBitmap(const QImage& image, const QString& path) {
     out.reserve(54 + qsizetype(pixelBytes));
     // BITMAPFILEHEADER
     out.append("BM", 2);
-    put32(out, 54 + pixelBytes);
-    put32(out, 0);
-    put32(out, 54);
+    append32(out, 54 + pixelBytes);
+    append32(out, 0);
+    append32(out, 54);
     // BITMAPINFOHEADER: bottom-up, 24 bits, uncompressed
-    put32(out, 40);
-    put32(out, quint32(width));
-    put32(out, quint32(height));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);
-    put32(out, pixelBytes);
-    put32(out, quint32(qMax(0, rgb.dotsPerMeterX())));
-    put32(out, quint32(qMax(0, rgb.dotsPerMeterY())));
-    put32(out, 0);
-    put32(out, 0);
+    append32(out, 40);
+    append32(out, quint32(width));
+    append32(out, quint32(height));
+    append16(out, 1);
+    append16(out, 24);
+    append32(out, 0);
+    append32(out, pixelBytes);
+    append32(out, quint32(qMax(0, rgb.dotsPerMeterX())));
+    append32(out, quint32(qMax(0, rgb.dotsPerMeterY())));
+    append32(out, 0);
+    append32(out, 0);
 
     QByteArray row(qsizetype(stride), '\0');
     for (int y = height - 1; y >= 0; --y) {

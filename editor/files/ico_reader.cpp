@@ -2,6 +2,7 @@
 
 #include "ico_layout.h"
 #include "platform/bounded_file.h"
+#include "platform/little_endian.h"
 
 #include <QFile>
 #include <array>
@@ -24,11 +25,8 @@ public:
     }
     const unsigned char* at(std::int64_t offset) const { return data_ + offset; }
     std::uint8_t u8(std::int64_t o) const { return data_[o]; }
-    std::uint16_t u16(std::int64_t o) const { return std::uint16_t(data_[o] | data_[o + 1] << 8); }
-    std::uint32_t u32(std::int64_t o) const {
-        return std::uint32_t(data_[o]) | std::uint32_t(data_[o + 1]) << 8 |
-               std::uint32_t(data_[o + 2]) << 16 | std::uint32_t(data_[o + 3]) << 24;
-    }
+    std::uint16_t u16(std::int64_t o) const { return platform::le::read16(data_ + o); }
+    std::uint32_t u32(std::int64_t o) const { return platform::le::read32(data_ + o); }
     std::int32_t i32(std::int64_t o) const { return std::int32_t(u32(o)); }
     std::uint32_t be32(std::int64_t o) const {
         return std::uint32_t(data_[o]) << 24 | std::uint32_t(data_[o + 1]) << 16 |

@@ -3,6 +3,7 @@
 #include "colour_index.h"
 #include "ico_layout.h"
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 
 namespace lumisk::icofile {
 
@@ -13,24 +14,18 @@ namespace {
 void put8(QByteArray& out, unsigned value) {
     out.append(char(value & 0xFF));
 }
-void put16(QByteArray& out, unsigned value) {
-    put8(out, value);
-    put8(out, value >> 8);
-}
-void put32(QByteArray& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
+using platform::le::append16;
+using platform::le::append32;
 
 // The 40-byte header both an icon image and a bitmap file start their picture with.
 void putInfoHeader(QByteArray& out, int width, int height, int bitCount, std::uint32_t imageSize) {
-    put32(out, BitmapInfoHeaderSize);
-    put32(out, std::uint32_t(width));
-    put32(out, std::uint32_t(height));
-    put16(out, 1);
-    put16(out, unsigned(bitCount));
-    put32(out, 0); // compression
-    put32(out, imageSize);
+    append32(out, BitmapInfoHeaderSize);
+    append32(out, std::uint32_t(width));
+    append32(out, std::uint32_t(height));
+    append16(out, 1);
+    append16(out, unsigned(bitCount));
+    append32(out, 0); // compression
+    append32(out, imageSize);
     out.append(16, '\0'); // resolutions, colours used, colours important
 }
 
@@ -185,17 +180,17 @@ QByteArray encodeSingle(std::uint16_t type, std::uint16_t field10, std::uint16_t
     const int size = colour.width();
     QByteArray out;
     out.reserve(SingleImageOffset + image.size());
-    put16(out, 0);
-    put16(out, type);
-    put16(out, 1);
+    append16(out, 0);
+    append16(out, type);
+    append16(out, 1);
     put8(out, unsigned(size));
     put8(out, unsigned(size));
     put8(out, 0); // colour count: 0 for every depth
     put8(out, 0);
-    put16(out, field10);
-    put16(out, field12);
-    put32(out, std::uint32_t(image.size()));
-    put32(out, SingleImageOffset);
+    append16(out, field10);
+    append16(out, field12);
+    append32(out, std::uint32_t(image.size()));
+    append32(out, SingleImageOffset);
     out.append(image);
     return out;
 }
@@ -235,9 +230,9 @@ QByteArray EncodeBitmap(const platform::Surface& composite, int iconDepth, ModPa
     QByteArray out;
     out.reserve(qsizetype(BitmapFileBytes(size, bitCount)));
     out.append("BM", 2);
-    put32(out, std::uint32_t(BitmapFileBytes(size, bitCount)));
-    put32(out, 0);
-    put32(out, std::uint32_t(BitmapPixelOffset(bitCount)));
+    append32(out, std::uint32_t(BitmapFileBytes(size, bitCount)));
+    append32(out, 0);
+    append32(out, std::uint32_t(BitmapPixelOffset(bitCount)));
     putInfoHeader(out, size, size, bitCount, imageBytes);
     putPaletteAndColours(out, rgb32(composite.image()), bitCount, palettes, false);
     return out;

@@ -4,6 +4,7 @@
 #include "ico_reader.h"
 #include "ico_writer.h"
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 
 #include <QFileInfo>
 
@@ -18,15 +19,8 @@ const QString PathNotFound = QStringLiteral("路径未找到");
 const QString AccessError = QStringLiteral("路径/文件访问错误");
 const QString FileTooLarge = QStringLiteral("文件太大");
 
-void patch32(QByteArray& out, qsizetype at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = char((value >> (8 * i)) & 0xFF);
-}
-
-void put32(QByteArray& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
+using platform::le::append32;
+using platform::le::patch32;
 
 QString writeFailure(const QString& path) {
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -78,8 +72,8 @@ std::optional<QByteArray> ComposeMultiImageFile(const QByteArray& source, int ch
     out.append(char(0));
     out.append(char(bitCount & 0xFF));
     out.append(char((bitCount >> 8) & 0xFF));
-    put32(out, std::uint32_t(editedImage.size()));
-    put32(out, firstImage);
+    append32(out, std::uint32_t(editedImage.size()));
+    append32(out, firstImage);
 
     // The kept entries, offsets patched as their images are appended below.
     std::vector<qsizetype> offsetFields;
