@@ -50,6 +50,18 @@ TEST(StereoText, DepthShortensThePeriod) {
     EXPECT_EQ(random.taken(), size_t(16 * GridRows));
 }
 
+TEST(StereoText, EveryCharacterCopiesTheOneItsCellsPeriodBefore) {
+    for (unsigned seed = 40; seed < 45; ++seed) {
+        const DepthGrid grid = randomGrid(seed);
+        SeededRandom random(seed);
+        const QStringList lines = linesOf(BuildStereoText(grid, random));
+        for (int r = 0; r < GridRows; ++r)
+            for (int c = 0; c < GridColumns; ++c)
+                ASSERT_EQ(lines[r][16 + c], lines[r][16 + c - (16 - grid.depth(c, r))])
+                    << seed << ": " << c << "," << r;
+    }
+}
+
 TEST(StereoText, RandomCharactersComeFromTheFirstSixtyOneEntries) {
     ScriptedRandom low{0.0};
     EXPECT_TRUE(linesOf(BuildStereoText(DepthGrid(), low))[0].startsWith("1111111111111111"));
