@@ -37,6 +37,7 @@ TEST_F(WindowTest, StartsWithTheDefaultsAndTheFirstTexture) {
     EXPECT_EQ(window.CboName->currentText(), "DejaVu Sans"); // selected, not applied
     EXPECT_EQ(window.Text1->text(), "Vantorel图标工作室");
     EXPECT_FALSE(window.FraLayer[1]->isEnabled());
+    EXPECT_FALSE(window.VScroll1->isEnabled());
     EXPECT_FALSE(window.ChkTile->isEnabled());
     EXPECT_FALSE(window.CmdToTex[0]->isEnabled());
     EXPECT_TRUE(window.DesignPanel->isHidden());
@@ -283,6 +284,21 @@ TEST_F(WindowTest, BackgroundControlsEnableByTheirRules) {
     // The background dialog keeps the last name; the open dialog for it was not cleared.
     EXPECT_EQ(prompter.files.last().fileName, back);
     EXPECT_EQ(prompter.files.last().filter, "图像文件|*.bmp;*.jpg;*.gif;*.wmf;.emf");
+}
+
+TEST_F(WindowTest, AMetafileBackgroundIsPlayedAtItsNaturalSize) {
+    prompter.answerFile(dataPath("wmf_shapes.wmf"));
+    click(window.CmdBackground);
+    ASSERT_TRUE(window.picture.BackgroundSet);
+    EXPECT_EQ(window.picture.Pic[3].image().size(), QSize(380, 230));
+    // Plain mode: the played picture from the top-left corner, cut to the image.
+    int drawn = 0;
+    for (int y = 0; y < 156; y += 3)
+        for (int x = 0; x < 380; x += 3) {
+            const Colour c = at(persistent(), x, y);
+            if (c == at(window.picture.Pic[3].image(), x, y) && c != platform::White) ++drawn;
+        }
+    EXPECT_GT(drawn, 100);
 }
 
 TEST_F(WindowTest, TexturesLoadPrepareAndCopyIntoTheFolder) {

@@ -96,6 +96,8 @@ void FrmLogoEditor::createTextPanel() {
     VScroll1->setOrientation(Qt::Vertical);
     VScroll1->setRange(-8, -1);
     VScroll1->setValue(-2);
+    VScroll1->setEnabled(false); // with the outline off
+    TxtBordersize->setEnabled(false);
 
     label(TextPanel, QStringLiteral("文字"), 8, 84, 36, 22);
     Text1 = place<QLineEdit>(TextPanel, 44, 84, 412, 22);

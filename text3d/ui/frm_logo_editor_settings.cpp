@@ -3,9 +3,9 @@
 
 #include "frm_logo_editor.h"
 #include "platform/numbers.h"
-#include "platform/pictures.h"
 #include "platform/prompter.h"
 #include "text3d/fills.h"
+#include "text3d/picture_files.h"
 #include "text3d/render_text.h"
 #include "text3d/texture_folder.h"
 
@@ -227,7 +227,7 @@ void FrmLogoEditor::gradientStyleChosen(int k) {
 }
 
 bool FrmLogoEditor::loadTextureFile(int k, const QString& path, bool prepare) {
-    const QImage image = platform::pictures::load(path);
+    const QImage image = loadPicture(path);
     if (image.isNull()) return false;
     ImgPrev[k]->setPixmap(QPixmap::fromImage(image));
     picture.PicTexture[k].setImage(image);
@@ -287,7 +287,7 @@ void FrmLogoEditor::chooseBackColour() {
 void FrmLogoEditor::loadBackground(bool menuForm) {
     const QString path = askFile(false, menuForm ? PictureFilterMenu : PictureFilter, false);
     if (!path.isEmpty()) {
-        const QImage image = platform::pictures::load(path);
+        const QImage image = loadPicture(path);
         if (image.isNull()) return;
         picture.Pic[3].setImage(image);
         picture.BackgroundSet = true;
