@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "editor/cli/extract_command.h"
+#include "editor/cli/wmf2bmp_command.h"
 #include "editor/document/palette.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/files/file_messages.h"
@@ -25,6 +26,7 @@ const QString MainUsage = QStringLiteral(
     "Commands:\n"
     "  info FILE                 list the images of an icon file\n"
     "  convert INPUT OUTPUT      open INPUT as the editor does and save it as OUTPUT\n"
+    "  wmf2bmp INPUT OUTPUT.bmp  a metafile or picture written as the converter saves it\n"
     "  extract ...               icons out of programs, libraries and animated cursors\n\n"
     "lumisk-cli COMMAND --help shows a command's options.\n");
 
@@ -290,6 +292,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QStringLiteral("info")) return info(rest, out, err);
     if (command == QStringLiteral("convert")) return convert(rest, out, err);
+    if (command == QStringLiteral("wmf2bmp")) return Wmf2Bmp(rest, out, err);
     if (command == QStringLiteral("extract")) return extract(rest, out, err);
     return usageError(err, QStringLiteral("unknown command ") + command, MainUsage);
 }

@@ -8,9 +8,11 @@
 #include "editor/shell/menu_table.h"
 #include "editor/shell/splash_windows.h"
 #include "editor/shell/surface_view.h"
+#include "editor/wmf2bmp/frm_wmf2bmp.h"
 #include "platform/shell.h"
 #include "platform/ui/tray.h"
 
+#include <QDir>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -160,7 +162,8 @@ void FrmEditor::MnuExit_Click() {
 // Edit, image, colour and effect menus.
 
 void FrmEditor::w2b_Click() {
-    pending("w2b");
+    // Proposed bitmaps go to the program's folder; the lists start in the working folder.
+    WMF2BMP::ShowConverter(platform::applicationFolder(), QDir::currentPath(), this);
 }
 void FrmEditor::MnuCreateResource_Click() {
     pending("MnuCreateResource");

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStringDecoder>
 #include <algorithm>
@@ -96,7 +97,8 @@ void GdiDevice::textOut(QPointF reference, const QString& text, const std::vecto
             painter.fillRect(*box, QColor::fromRgb(s_.bkColor));
         }
     }
-    if (text.isEmpty()) return;
+    // Fonts need a GUI application; without one text is left out rather than aborting.
+    if (text.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
 
     QString face = platform::mapFaceName(s_.font.face);
     if (face.isEmpty()) face = QStringLiteral("Liberation Sans");
