@@ -45,7 +45,7 @@ QString AskFileName(FileCommonDialog& dialog, QWidget* window, bool save) {
     QString name = save ? dialog.GetFileSaveName() : dialog.GetFileOpenName(false);
     if (window) window->setEnabled(true);
     name.remove(QChar(0));
-    if (name.trimmed().isEmpty()) return {};
+    if (QString(name).remove(u' ').isEmpty()) return {};
     while (name.endsWith(u' '))
         name.chop(1);
     return name;
