@@ -50,7 +50,7 @@ Form1::Form1(platform::GammaDevice& device, platform::DisplayModes& modes,
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), modes_(modes),
       engine_(device), folder_(modeFolder) {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(470, 300 + MenuHeight);
+    setFixedSize(530, 300 + MenuHeight);
     createControls();
     createMenus();
     form2_ = new Form2(device, this);
@@ -70,10 +70,10 @@ Form1::~Form1() {
 
 void Form1::createControls() {
     Label1 = namedLabel(this, "Label1", QRect(10, 8, 220, 16));
-    Label2 = namedLabel(this, "Label2", QRect(10, 30, 80, 16));
-    Label3 = namedLabel(this, "Label3", QRect(10, 30, 80, 16));
-    Label4 = namedLabel(this, "Label4", QRect(10, 56, 80, 16));
-    Label5 = namedLabel(this, "Label5", QRect(10, 82, 80, 16));
+    Label2 = namedLabel(this, "Label2", QRect(10, 30, 88, 16));
+    Label3 = namedLabel(this, "Label3", QRect(10, 30, 88, 16));
+    Label4 = namedLabel(this, "Label4", QRect(10, 56, 88, 16));
+    Label5 = namedLabel(this, "Label5", QRect(10, 82, 88, 16));
     const char* sliderNames[] = {"HScroll1", "HScroll2", "HScroll3", "HScroll4"};
     for (int k = 0; k < 4; ++k) {
         auto* bar = new QScrollBar(Qt::Horizontal, this);
@@ -81,25 +81,25 @@ void Form1::createControls() {
         bar->setRange(0, 200);
         bar->setPageStep(10);
         bar->setValue(0);
-        bar->setGeometry(QRect(92, k == 0 ? 30 : 4 + 26 * k, 200, 16).translated(0, MenuHeight));
+        bar->setGeometry(QRect(100, k == 0 ? 30 : 4 + 26 * k, 220, 16).translated(0, MenuHeight));
         HScroll[size_t(k)] = bar;
     }
     // The gamma slider and its caption are kept but never shown.
     Label2->hide();
     HScroll[0]->hide();
 
-    Label7 = namedLabel(this, "Label7", QRect(10, 112, 80, 18));
+    Label7 = namedLabel(this, "Label7", QRect(10, 112, 88, 18));
     Label8 = new LabelButton(QStringLiteral("Label8"), this);
-    Label8->setGeometry(QRect(92, 110, 90, 22).translated(0, MenuHeight));
+    Label8->setGeometry(QRect(100, 110, 90, 22).translated(0, MenuHeight));
     Label6 = new LabelButton(QStringLiteral("Label6"), this);
     Label6->setGeometry(QRect(10, 142, 80, 24).translated(0, MenuHeight));
     Label12 = new LabelButton(QStringLiteral("Label12"), this);
     Label12->setGeometry(QRect(96, 142, 80, 24).translated(0, MenuHeight));
     Label10 = new LabelButton(QStringLiteral("Label10"), this);
-    Label10->setGeometry(QRect(182, 142, 150, 24).translated(0, MenuHeight));
+    Label10->setGeometry(QRect(182, 142, 180, 24).translated(0, MenuHeight));
 
-    Label13 = namedLabel(this, "Label13", QRect(320, 8, 140, 16));
-    Picture7 = namedLabel(this, "Picture7", QRect(320, 28, GraphSize, GraphSize));
+    Label13 = namedLabel(this, "Label13", QRect(380, 8, 140, 16));
+    Picture7 = namedLabel(this, "Picture7", QRect(380, 28, GraphSize, GraphSize));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -113,10 +113,10 @@ void Form1::createControls() {
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(QRect(10, 224, 150, 22).translated(0, MenuHeight));
-    Label11 = namedLabel(this, "Label11", QRect(310, 178, 160, 16));
+    Label11 = namedLabel(this, "Label11", QRect(320, 178, 200, 16));
     Combo3 = new QComboBox(this);
     Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo3->setGeometry(QRect(310, 196, 150, 22).translated(0, MenuHeight));
+    Combo3->setGeometry(QRect(320, 196, 200, 22).translated(0, MenuHeight));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
