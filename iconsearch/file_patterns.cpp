@@ -48,7 +48,10 @@ std::optional<FilePatterns> FilePatterns::parse(const QString& text) {
 }
 
 bool FilePatterns::matches(const QString& name) const {
-    const QString folded = caseFolded(name);
+    return matchesFolded(caseFolded(name));
+}
+
+bool FilePatterns::matchesFolded(const QString& folded) const {
     for (const QString& pattern : folded_)
         if (wildcardMatch(pattern, folded)) return true;
     return false;

@@ -16,6 +16,8 @@ public:
     static std::optional<FilePatterns> parse(const QString& text);
 
     bool matches(const QString& name) const;
+    // The same for a name already case-folded (QString::toCaseFolded).
+    bool matchesFolded(const QString& folded) const;
 
 private:
     QStringList folded_; // case-folded patterns

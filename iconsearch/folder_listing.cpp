@@ -104,13 +104,16 @@ Kind kindOf(DIR* dir, const dirent* entry) {
 }
 
 struct Named {
-    QString shown;
+    QString folded; // the shown name, case-folded: the sort key
     QByteArray name;
 };
 
+// Entries read between two pulses; a pulse also comes once the list is sorted.
+constexpr int PulseEvery = 2048;
+
 std::vector<QByteArray> sortedNames(std::vector<Named>& entries) {
     std::sort(entries.begin(), entries.end(), [](const Named& a, const Named& b) {
-        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        const int order = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
         return order != 0 ? order < 0 : a.name < b.name;
     });
     std::vector<QByteArray> names;
@@ -120,17 +123,24 @@ std::vector<QByteArray> sortedNames(std::vector<Named>& entries) {
     return names;
 }
 
-template <typename Keep> std::vector<QByteArray> listFolder(const QByteArray& path, Keep keep) {
+template <typename Keep>
+std::vector<QByteArray> listFolder(const QByteArray& path, const ListingPulse& pulse, Keep keep) {
     std::vector<Named> entries;
-    Folder folder(path);
-    if (!folder.get()) return {};
-    while (const dirent* entry = readdir(folder.get())) {
-        if (entry->d_name[0] == '.') continue;
-        const QByteArray name(entry->d_name);
-        QString shown = DisplayPath(name);
-        if (keep(folder.get(), entry, shown)) entries.push_back({std::move(shown), name});
+    {
+        Folder folder(path);
+        if (!folder.get()) return {};
+        int read = 0;
+        while (const dirent* entry = readdir(folder.get())) {
+            if (pulse && ++read % PulseEvery == 0) pulse();
+            if (entry->d_name[0] == '.') continue;
+            const QByteArray name(entry->d_name);
+            QString folded = DisplayPath(name).toCaseFolded();
+            if (keep(folder.get(), entry, folded)) entries.push_back({std::move(folded), name});
+        }
     }
-    return sortedNames(entries);
+    std::vector<QByteArray> names = sortedNames(entries);
+    if (pulse && names.size() >= std::size_t(PulseEvery)) pulse();
+    return names;
 }
 
 } // namespace
@@ -150,15 +160,16 @@ bool FolderGuard::enter(const QByteArray& folder) {
     return visited_.insert({info.st_dev, info.st_ino}).second;
 }
 
-std::vector<QByteArray> ListSubFolders(const QByteArray& folder) {
-    return listFolder(folder, [](DIR* dir, const dirent* entry, const QString&) {
+std::vector<QByteArray> ListSubFolders(const QByteArray& folder, const ListingPulse& pulse) {
+    return listFolder(folder, pulse, [](DIR* dir, const dirent* entry, const QString&) {
         return kindOf(dir, entry) == Kind::Folder;
     });
 }
 
-std::vector<QByteArray> ListMatchingFiles(const QByteArray& folder, const FilePatterns& patterns) {
-    return listFolder(folder, [&](DIR* dir, const dirent* entry, const QString& shown) {
-        return patterns.matches(shown) && kindOf(dir, entry) == Kind::File;
+std::vector<QByteArray> ListMatchingFiles(const QByteArray& folder, const FilePatterns& patterns,
+                                          const ListingPulse& pulse) {
+    return listFolder(folder, pulse, [&](DIR* dir, const dirent* entry, const QString& folded) {
+        return patterns.matchesFolded(folded) && kindOf(dir, entry) == Kind::File;
     });
 }
 

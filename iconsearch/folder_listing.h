@@ -10,6 +10,7 @@
 #include "file_patterns.h"
 
 #include <QByteArray>
+#include <functional>
 #include <set>
 #include <sys/types.h>
 #include <utility>
@@ -32,9 +33,13 @@ private:
     std::set<std::pair<dev_t, ino_t>> visited_;
 };
 
+// Called now and then while a long folder is read, so the window can answer meanwhile.
+using ListingPulse = std::function<void()>;
+
 // The sub-folders of folder (links to folders included), names only. Empty when it cannot be read.
-std::vector<QByteArray> ListSubFolders(const QByteArray& folder);
+std::vector<QByteArray> ListSubFolders(const QByteArray& folder, const ListingPulse& pulse = {});
 // The regular files of folder whose names match, names only.
-std::vector<QByteArray> ListMatchingFiles(const QByteArray& folder, const FilePatterns& patterns);
+std::vector<QByteArray> ListMatchingFiles(const QByteArray& folder, const FilePatterns& patterns,
+                                          const ListingPulse& pulse = {});
 
 } // namespace seekra

@@ -37,13 +37,18 @@ void IconSearch::yieldToEvents() {
     sinceEvents_.restart();
 }
 
+void IconSearch::pulse() {
+    if (sinceEvents_.elapsed() >= EventInterval) yieldToEvents();
+}
+
 int IconSearch::WalkFolders(const QByteArray& folder) {
     if (state_.StopRequested) return -1;
     state_.Collecting = true;
     // A folder that loops back, vanished, cannot be read or belongs to the kernel is passed by.
     if (!guard_.enter(folder)) return 0;
-    const std::vector<QByteArray> subFolders =
-        options_.subFolders ? ListSubFolders(folder) : std::vector<QByteArray>();
+    const std::vector<QByteArray> subFolders = options_.subFolders
+                                                   ? ListSubFolders(folder, [this] { pulse(); })
+                                                   : std::vector<QByteArray>();
     const QByteArray base = JoinFolder(folder);
     for (std::size_t n = subFolders.size(); n > 0 && state_.Collecting;) {
         --n;
@@ -56,13 +61,15 @@ int IconSearch::WalkFolders(const QByteArray& folder) {
 
 void IconSearch::processFiles(const QByteArray& folder) {
     const QByteArray base = JoinFolder(folder);
-    for (const QByteArray& name : ListMatchingFiles(folder, options_.patterns)) {
+    const std::vector<QByteArray> names =
+        ListMatchingFiles(folder, options_.patterns, [this] { pulse(); });
+    for (const QByteArray& name : names) {
         if (state_.StopRequested) return;
         const QByteArray path = base + name;
         pGetIcons(path);
         environment_.showStatus(QStringLiteral("加载图标至 ") + DisplayPath(path));
         environment_.fileProcessed();
-        if (sinceEvents_.elapsed() >= EventInterval) yieldToEvents();
+        pulse();
     }
 }
 

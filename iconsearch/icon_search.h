@@ -71,6 +71,8 @@ public:
 private:
     void processFiles(const QByteArray& folder);
     void yieldToEvents();
+    // Lets events run when the interval has passed.
+    void pulse();
 
     SearchState& state_;
     ImageList& images_;

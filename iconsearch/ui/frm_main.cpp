@@ -68,7 +68,7 @@ void frmMain::createControls() {
 
     fr = new QFrame(client);
     fr->setFrameShape(QFrame::StyledPanel);
-    fr->setGeometry(4, 4, 380, 90);
+    fr->setGeometry(8, 4, 380, 90);
     lblInfo[0] = label(fr, QStringLiteral("文件类型"), 8, 10);
     txtLook = new QLineEdit(QStringLiteral("*.exe"), fr);
     txtLook->setGeometry(76, 7, 290, 22);
@@ -86,7 +86,7 @@ void frmMain::createControls() {
 
     frIn = new QFrame(client);
     frIn->setFrameShape(QFrame::StyledPanel);
-    frIn->setGeometry(4, 98, 380, 34);
+    frIn->setGeometry(8, 98, 380, 34);
     lblInfo[2] = label(frIn, QStringLiteral("当图标搜索到"), 8, 9);
     txtMax = new QLineEdit(QStringLiteral("500"), frIn);
     txtMax->setGeometry(lblInfo[2]->geometry().right() + 6, 6, 64, 22);

@@ -117,4 +117,20 @@ TEST(SeekraLinuxTree, AFileThatCannotBeReadIsPassedBy) {
     EXPECT_EQ(s.keys(t.root()), QStringList({"b.exe(0)"}));
 }
 
+TEST(SeekraLinuxTree, AFolderOfThousandsOfFilesIsReadWithPulsesForTheWindow) {
+    Tree t;
+    for (int i = 0; i < 5000; ++i)
+        t.file("F" + QByteArray::number(i) + (i % 2 ? ".exe" : ".txt"), 0);
+    int pulses = 0;
+    const auto patterns = seekra::FilePatterns::parse("*.EXE");
+    const std::vector<QByteArray> names =
+        seekra::ListMatchingFiles(t.root(), *patterns, [&] { ++pulses; });
+    ASSERT_EQ(names.size(), 2500u);
+    EXPECT_EQ(pulses, 3); // two while 5,002 entries are read, one once they are sorted
+    EXPECT_TRUE(
+        std::is_sorted(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
+            return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) < 0;
+        }));
+}
+
 } // namespace
