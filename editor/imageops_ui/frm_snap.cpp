@@ -8,6 +8,13 @@
 
 namespace lumisk {
 
+namespace {
+
+// Timer ticks during which the confinement is tried until the window can take it.
+constexpr int MaxConfineAttempts = 20;
+
+} // namespace
+
 FrmSnap::FrmSnap(const QImage& desktop, int iconSize, QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::BypassWindowManagerHint),
@@ -41,8 +48,7 @@ void FrmSnap::showEvent(QShowEvent* event) {
     activateWindow();
     // Mouse events come here wherever the pointer is.
     grabMouse();
-    const QRect area = CaptureConfinement(frozen_.image().size(), iconSize_);
-    if (!area.isEmpty()) confinement_.Confine(this, area);
+    confine();
     captureSize_ = iconSize_ + 2;
     position_ = clamp(mapFromGlobal(QCursor::pos()));
     Tmr->start();
@@ -55,7 +61,16 @@ QPoint FrmSnap::clamp(QPoint p) const {
                   std::clamp(p.y(), area.top(), area.bottom()));
 }
 
+void FrmSnap::confine() {
+    const QRect area = CaptureConfinement(frozen_.image().size(), iconSize_);
+    if (area.isEmpty() || confinement_.active() || confineAttempts_ >= MaxConfineAttempts) return;
+    ++confineAttempts_;
+    confinement_.Confine(this, area);
+}
+
 void FrmSnap::Tmr_Timer() {
+    // The X server grants the confinement only once the window is on the screen.
+    confine();
     DrawCaptureFrame(window_, frozen_, framePicture_, frame_, position_.x(), position_.y());
     frame_ = (frame_ + 1) % CaptureFrameCount;
     update();

@@ -27,6 +27,7 @@ public:
     QPoint position() const { return position_; }
     int CaptureSize() const { return captureSize_; }
     const platform::Surface& picture() const { return window_; }
+    bool pointerConfined() const { return confinement_.active(); }
     QTimer* Tmr = nullptr;
 
 public slots:
@@ -43,6 +44,8 @@ protected:
 private:
     // The pointer's position kept where the frame fits on the screen.
     QPoint clamp(QPoint p) const;
+    // Keeps the pointer where the frame fits on the screen; nothing when the screen is smaller.
+    void confine();
 
     platform::Surface frozen_;
     platform::Surface window_;
@@ -52,6 +55,7 @@ private:
     int captureSize_;
     int frame_ = 0;
     bool activated_ = false;
+    int confineAttempts_ = 0;
     QPoint position_;
 };
 
