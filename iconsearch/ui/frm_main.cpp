@@ -188,8 +188,11 @@ void frmMain::connectControls() {
     });
     connect(txtLook, &QLineEdit::textChanged, this,
             [this](const QString& text) { setPattern(text); });
-    for (QLineEdit* field : {txtFolder, txtLook, txtMax})
+    for (QLineEdit* field : {txtFolder, txtLook, txtMax}) {
         field->installEventFilter(this);
+        // Enter in a field presses the default button, as in a dialog.
+        connect(field, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
+    }
     connect(chkSub, &QCheckBox::toggled, this, &frmMain::layoutControls);
 }
 

@@ -146,6 +146,12 @@ TEST_F(SeekraCommands, TheViewerWrapsAroundWithSpaceAndBackspace) {
     EXPECT_EQ(viewer->img->pixmap().toImage().pixel(0, 0),
               platform::toQRgb(colourOf(t.path("a.exe"), 2)));
 
+    // A click in the list moves the open viewer to that item.
+    QListView* list = window->lvIcons->listView();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(viewer->position(), 2);
+
     window->mnuShowLabel->trigger(); // no caption: the status is the path alone
     viewer->mnuNext->trigger();
     EXPECT_EQ(viewer->statusText(), path);

@@ -1,6 +1,7 @@
 // The searcher window driven as a user drives it: searching, stopping, captions, preferences
 // and the input checks.
 
+#include "common/about_box.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -180,6 +181,35 @@ TEST_F(SeekraWindow, ChoosingAFolderFillsTheFieldAndCancelKeepsTheOldOne) {
     answerChooser({});
     window->tbk->trigger();
     EXPECT_EQ(window->txtFolder->text(), QFile::decodeName(t.root()));
+}
+
+TEST_F(SeekraWindow, EnterInAFieldStartsTheSearch) {
+    Tree t;
+    t.file("a.exe", 2);
+    window->txtFolder->setText(QFile::decodeName(t.root()));
+    type(window->txtLook, "*.EXE");
+    QTest::keyClick(window->txtLook, Qt::Key_Return);
+    EXPECT_EQ(window->lvIcons->count(), 2);
+}
+
+TEST_F(SeekraWindow, TheBrowseButtonHidesWhenTheCheckBoxWouldReachIt) {
+    window->resize(700, 400);
+    EXPECT_TRUE(window->cmdDir->isVisible());
+    EXPECT_EQ(window->cmdDir->geometry().right(), window->txtLook->geometry().right());
+    EXPECT_LT(window->picSide->geometry().right(), window->centralWidget()->width());
+    window->resize(260, 400);
+    EXPECT_FALSE(window->cmdDir->isVisible());
+    EXPECT_EQ(window->lvIcons->width(), window->centralWidget()->width());
+}
+
+TEST_F(SeekraWindow, TheAboutBoxIsTheSuiteOne) {
+    QString title;
+    testsupport::whenShown<common::frmAbout>([&](common::frmAbout* about) {
+        title = about->windowTitle();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    window->mnuAbout->trigger();
+    EXPECT_EQ(title, QStringLiteral("关于Vantorel图标工作室专业版"));
 }
 
 } // namespace
