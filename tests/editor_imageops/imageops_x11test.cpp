@@ -135,10 +135,18 @@ TEST_F(ImageOpsOnX11, KeyboardScenarioOpenInvertTurnUndoRedoSaveReadsBackInPillo
         QTest::keyClick(opened, item);
         QTest::qWaitFor([opened] { return !opened->isVisible(); }, 3000);
     };
+    auto planes = [this] { return imageopstest::planes(doc.PicMask, doc.PicImage); };
+    const QImage opened = planes();
     menuKey(Qt::Key_C, "MnuColor", Qt::Key_Return); // the first item: invert
-    menuKey(Qt::Key_P, "MnuImage", Qt::Key_R);      // turn clockwise
+    const QImage inverted = planes();
+    EXPECT_NE(inverted, opened);
+    menuKey(Qt::Key_P, "MnuImage", Qt::Key_R); // turn clockwise
+    const QImage turned = planes();
+    EXPECT_NE(turned, inverted);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(planes(), inverted);
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(planes(), turned);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(doc.Modified);
     EXPECT_EQ(prompter.messages.size(), 0);
