@@ -7,10 +7,12 @@ namespace seekra {
 namespace {
 
 bool isSystemVolume(const QStorageInfo& volume) {
+    static const QByteArrayList kernelTypes = {
+        "proc",     "sysfs",   "cgroup",      "cgroup2",    "devtmpfs", "devpts",
+        "debugfs",  "tracefs", "pstore",      "bpf",        "mqueue",   "configfs",
+        "efivarfs", "fusectl", "binfmt_misc", "securityfs", "autofs",   "hugetlbfs"};
     const QByteArray type = volume.fileSystemType();
-    if (type == "proc" || type == "sysfs" || type == "cgroup" || type == "cgroup2" ||
-        type == "devtmpfs" || type == "devpts")
-        return true;
+    if (kernelTypes.contains(type)) return true;
     const QString root = volume.rootPath();
     const auto under = [&](const char* top) {
         const QString prefix = QLatin1String(top);

@@ -1,5 +1,6 @@
 // Keys, paths, captions and the pattern check.
 
+#include "iconsearch/drive_list.h"
 #include "iconsearch/file_patterns.h"
 #include "iconsearch/search_keys.h"
 
@@ -47,6 +48,18 @@ TEST(SeekraKeys, PatternsThatAreNoPatternAreRefused) {
     EXPECT_FALSE(patterns->matches("setup.exe.bak"));
     EXPECT_TRUE(seekra::FilePatterns::parse("**a*b*")->matches("xxaxxbxx"));
     EXPECT_FALSE(seekra::FilePatterns::parse("**a*b*c")->matches("xxaxxbxx"));
+}
+
+TEST(SeekraKeys, TheDriveListIsTheRootThenVolumesWithoutTheKernelTrees) {
+    const QStringList drives = seekra::DriveList();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first(), QStringLiteral("/"));
+    QStringList unique = drives;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+    for (const QString& drive : drives)
+        for (const char* kernel : {"/proc", "/sys", "/dev"})
+            EXPECT_FALSE(drive == kernel || drive.startsWith(QLatin1String(kernel) + '/'))
+                << drive.toStdString();
 }
 
 } // namespace
