@@ -51,9 +51,11 @@ public:
         window_.OptTool_Click(index);
     }
     void ShowFrmPaste(ModPaste& paste) override { FrmPaste::Choose(paste, &window_); }
+    // The window repaints during long loops; input waits, so no second command can change the
+    // planes under the one running.
     void ProcessPendingEvents() override {
         window_.RefreshViews();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
     // Lets the window's disappearance reach the screen before the screen is read.

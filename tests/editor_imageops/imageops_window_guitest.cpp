@@ -258,6 +258,34 @@ TEST_F(ImageOpsWindow, TextWithoutAnyFontFamilyStillWorks) {
     EXPECT_TRUE(doc.SelectionFloating);
 }
 
+TEST_F(ImageOpsWindow, AFamilyThePlatformCannotRenderFallsBackAndACancelledColourKeepsBlack) {
+    prompter.families = {QStringLiteral("No Such Family 0x7f"), QString(QChar(0)) + u'x'};
+    prompter.cancelColour();
+    whenShown<lumisk::FrmTxt>([](lumisk::FrmTxt* dialog) {
+        EXPECT_EQ(dialog->CboFonts->count(), 1) << "a name cut at its NUL is empty and left out";
+        dialog->CmdColor->click();
+        EXPECT_EQ(dialog->choice().colour, Black);
+        QTest::keyClicks(dialog->Txt, QStringLiteral("Ab"));
+        EXPECT_EQ(dialog->Txt->text(), QStringLiteral("Ab"));
+        dialog->CmdOk->click();
+    });
+    // Ctrl+F1 is "加入文字".
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(doc.SelectionFloating);
+    int ink = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ink += doc.PicSelMask.GetPixel(x, y) == Black;
+    EXPECT_GT(ink, 5);
+}
+
+TEST_F(ImageOpsWindow, AltOOpensTheEffectsMenu) {
+    QMenu* menu = openWithAlt(Qt::Key_O, QStringLiteral("MnuFx"));
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), item(QStringLiteral("MnuFxAction(0)")));
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
 TEST_F(ImageOpsWindow, TheButtonEffectComesFromCtrlF2) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
