@@ -2,6 +2,7 @@
 
 #include "editor/cli/extract_command.h"
 #include "editor/cli/wmf2bmp_command.h"
+#include "editor/cli/join.h"
 #include "editor/document/palette.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/files/file_messages.h"
@@ -27,7 +28,8 @@ const QString MainUsage = QStringLiteral(
     "  info FILE                 list the images of an icon file\n"
     "  convert INPUT OUTPUT      open INPUT as the editor does and save it as OUTPUT\n"
     "  wmf2bmp INPUT OUTPUT.bmp  a metafile or picture written as the converter saves it\n"
-    "  extract ...               icons out of programs, libraries and animated cursors\n\n"
+    "  extract ...               icons out of programs, libraries and animated cursors\n"
+    "  join OUTPUT INPUT...      join single-image icons into one multi-image icon\n\n"
     "lumisk-cli COMMAND --help shows a command's options.\n");
 
 const QString InfoUsage = QStringLiteral(
@@ -294,6 +296,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QStringLiteral("convert")) return convert(rest, out, err);
     if (command == QStringLiteral("wmf2bmp")) return Wmf2Bmp(rest, out, err);
     if (command == QStringLiteral("extract")) return extract(rest, out, err);
+    if (command == QStringLiteral("join")) return join(rest, out, err);
     return usageError(err, QStringLiteral("unknown command ") + command, MainUsage);
 }
 

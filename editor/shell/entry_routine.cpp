@@ -1,7 +1,11 @@
 #include "editor/shell/entry_routine.h"
 
+#include "editor/recent/association.h"
 #include "platform/display_info.h"
 #include "platform/prompter.h"
+#include "platform/shell.h"
+
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lumisk {
@@ -49,7 +53,12 @@ QString TempIconPathOnThisSystem() {
     return platform::temporaryFolder() + QStringLiteral("Abcdwxyz.ico");
 }
 
-void RegisterAssociation() {}
+void RegisterAssociation() {
+    RegisterAssociation(platform::applicationFolder());
+    // What makes icons really open in the editor on this desktop.
+    if (QCoreApplication::instance())
+        RegisterDesktopAssociation(QCoreApplication::applicationFilePath());
+}
 
 std::unique_ptr<FrmEditor> EntryRoutine(EditorDocument& doc, ModPalette& palettes,
                                         FrmEditorOptions options) {

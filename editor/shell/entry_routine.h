@@ -20,7 +20,7 @@ QString Shell32PathOnThisSystem();
 QStringList LayerLibraryFolders();
 QString TempIconPathOnThisSystem();
 
-// Writes the .ico association (the recent-files part fills it in).
+// Writes the .ico association: the registry values and the desktop entry of this program.
 void RegisterAssociation();
 
 // The whole routine; null when the display check ends the program. The window has run its

@@ -330,10 +330,6 @@ void FrmEditor::SetCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
-// The recent-files list and its menu items come with the registry work below; until then an
-// opened or saved file is remembered nowhere.
-void FrmEditor::AddRecentFile(const QString&) {}
-
 void FrmEditor::DisableCanvas() {
     PicMain->setEnabled(false);
 }
@@ -341,11 +337,6 @@ void FrmEditor::DisableCanvas() {
 void FrmEditor::StartCanvasEnableTimer() {
     TmrEnable->start();
 }
-
-void FrmEditor::LoadRecentFiles() {}
-void FrmEditor::RestoreWorkingFolder() {}
-void FrmEditor::SaveRecentFiles() {}
-void FrmEditor::SaveWorkingFolder() {}
 
 void FrmEditor::TmrEnable_Timer() {
     PicMain->setEnabled(true);

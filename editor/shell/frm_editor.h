@@ -9,6 +9,7 @@
 #include "editor/canvas/reset.h"
 #include "editor/files/file_state.h"
 #include "editor/history/undo_redo.h"
+#include "editor/recent/recent_files.h"
 #include "editor/selection/selection_environment.h"
 #include "editor/shell/splash_windows.h"
 #include "editor/shell/tool_buttons.h"
@@ -195,11 +196,16 @@ private:
     bool Form_QueryUnload();
     void Form_Unload();
 
-    // Registry work of the recent-files part: the list, the working folder.
+    // Registry work of the recent-files part: the list, the working folder
+    // (frm_editor_shell.cpp).
     void LoadRecentFiles();
     void RestoreWorkingFolder();
     void SaveRecentFiles();
     void SaveWorkingFolder();
+    // Brings MnuRecent(0..4) in line with the list.
+    void ShowRecentFiles();
+    // Sets the menu captions from a language file; a bad file is reported and changes nothing.
+    void ApplyLanguageFile(const QString& path);
 
     // Outer size the window's frame gives it on a desktop with the classic border.
     QSize outerSize() const;
@@ -211,6 +217,8 @@ private:
     QHash<QString, QAction*> menuItems_;
     QHash<QString, QMenu*> submenus_;
     bool unloading_ = false;
+    // The tags of MnuRecent(1..4).
+    RecentList recent_;
 };
 
 } // namespace lumisk

@@ -139,21 +139,7 @@ void FrmEditor::MnuSaveAsCursor_Click() {
     RefreshViews();
 }
 
-void FrmEditor::MnuRecent_Click(int) {
-    pending("MnuRecent");
-}
-void FrmEditor::englan_Click() {
-    pending("englan");
-}
-void FrmEditor::simplan_Click() {
-    pending("simplan");
-}
-void FrmEditor::tralan_Click() {
-    pending("tralan");
-}
-void FrmEditor::more_Click() {
-    pending("more");
-}
+// The recent files and the language items: frm_editor_shell.cpp.
 
 void FrmEditor::MnuExit_Click() {
     close();
@@ -164,9 +150,6 @@ void FrmEditor::MnuExit_Click() {
 void FrmEditor::w2b_Click() {
     // Proposed bitmaps go to the program's folder; the lists start in the working folder.
     WMF2BMP::ShowConverter(platform::applicationFolder(), QDir::currentPath(), this);
-}
-void FrmEditor::MnuCreateResource_Click() {
-    pending("MnuCreateResource");
 }
 
 // Companion programs and the update program: one shell call each, its result unchecked.
@@ -204,28 +187,12 @@ void FrmEditor::cj_Click() {
 
 // Help menu.
 
-void FrmEditor::menhelpa_Click() {
-    platform::shellExecute(QStringLiteral("help.chm"));
-}
+// "使用帮助", the mail and web items: frm_editor_shell.cpp.
 
 void FrmEditor::star_Click() {
     auto* start = new frmstar(this);
     start->centreOnOwner();
     start->show();
-}
-
-// The support address and the web pages are the maker's; the suite has none of its own yet.
-void FrmEditor::mail_Click() {
-    pending("mail");
-}
-void FrmEditor::onlinehelp_Click() {
-    pending("onlinehelp");
-}
-void FrmEditor::compurl_Click() {
-    pending("compurl");
-}
-void FrmEditor::framework_Click() {
-    pending("framework");
 }
 
 void FrmEditor::MnuAbout_Click() {

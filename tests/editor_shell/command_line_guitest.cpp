@@ -5,6 +5,7 @@
 #include "editor/shell/command_line.h"
 #include "editor_fixture.h"
 #include "icon_files.h"
+#include "platform/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,12 @@ protected:
         }
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
+        // The editor restores the working folder of its last run at load: make it this one.
+        using platform::Registry;
+        const QString key = QStringLiteral("Software\\Quellan\\Pixmoor\\Recent Folder");
+        ASSERT_TRUE(Registry::createKey(Registry::Root::CurrentUser, key));
+        ASSERT_TRUE(Registry::writeString(Registry::Root::CurrentUser, key,
+                                          QStringLiteral("Folder"), folder.path()));
     }
     void TearDown() override {
         EditorFixture::TearDown();

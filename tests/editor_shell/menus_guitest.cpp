@@ -149,16 +149,7 @@ TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
     };
     const Case cases[] = {
         {"MnuExtract", "MnuExtract"},
-        {"englan", "englan"},
-        {"simplan", "simplan"},
-        {"tralan", "tralan"},
-        {"more", "more"},
         {"w2b", "w2b"},
-        {"MnuCreateResource", "MnuCreateResource"},
-        {"mail", "mail"},
-        {"onlinehelp", "onlinehelp"},
-        {"compurl", "compurl"},
-        {"framework", "framework"},
     };
     for (const Case& c : cases) {
         pending.clear();
