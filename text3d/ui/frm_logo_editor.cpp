@@ -77,7 +77,8 @@ FrmLogoEditor::FrmLogoEditor(QString seedFolder, QWidget* parent)
 FrmLogoEditor::~FrmLogoEditor() = default;
 
 void FrmLogoEditor::createTextPanel() {
-    TextPanel = place<QWidget>(Client, 0, 0, 713, 281);
+    // One row short of the design's 281, so the panels leave the picture's first row in view.
+    TextPanel = place<QWidget>(Client, 0, 0, 713, PictureTop);
     TextPanel->setAutoFillBackground(true);
 
     FraFont = frame(TextPanel, QStringLiteral("字体"), 4, 0, 252, 76);
@@ -161,7 +162,7 @@ void FrmLogoEditor::createLayerFrame(int k) {
 }
 
 void FrmLogoEditor::createDesignPanel() {
-    DesignPanel = place<QWidget>(Client, 0, 0, 609, 281);
+    DesignPanel = place<QWidget>(Client, 0, 0, 609, PictureTop);
     DesignPanel->setAutoFillBackground(true);
     auto* bends = frame(DesignPanel, QStringLiteral("变形"), 4, 0, 250, 60);
     CmdBend[0] = button(bends, QStringLiteral("左右3D定义"), 8, 22, 112, 28);
