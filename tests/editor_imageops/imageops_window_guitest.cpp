@@ -208,6 +208,72 @@ TEST_F(ImageOpsWindow, GradientAnglesColoursAndTheRadialCentreComeFromTheDialog)
     EXPECT_GT(platform::blue(doc.PicImage.GetPixel(31, 31)), 200);
 }
 
+// A user who also edits the first custom colour in every colour dialog.
+class CustomisingPrompter : public testsupport::ScriptedPrompter {
+public:
+    platform::ColourAnswer colour(QWidget* owner, const platform::ColourRequest& request) override {
+        platform::ColourAnswer answer = ScriptedPrompter::colour(owner, request);
+        answer.custom[0] = platform::rgb(1, 2, 3 + int(colours.size()));
+        return answer;
+    }
+};
+
+TEST_F(ImageOpsWindow, GradientCustomColoursLastWhileTheDialogIsOpenAndStartWhiteAgain) {
+    CustomisingPrompter user;
+    user.answerColour(Red).answerColour(Red).answerColour(Red);
+    whenShown<lumisk::FrmGrad>([](lumisk::FrmGrad* dialog) {
+        QTest::mouseClick(dialog->PicStartColor, Qt::LeftButton);
+        QTest::mouseClick(dialog->PicEndColor, Qt::LeftButton);
+        dialog->CmdCancel->click();
+    });
+    trigger(QStringLiteral("MnuColorAction(3)"));
+    whenShown<lumisk::FrmGrad>([](lumisk::FrmGrad* dialog) {
+        QTest::mouseClick(dialog->PicStartColor, Qt::LeftButton);
+        dialog->CmdCancel->click();
+    });
+    trigger(QStringLiteral("MnuColorAction(3)"));
+    ASSERT_EQ(user.colours.size(), 3);
+    EXPECT_EQ(user.colours[0].custom[0], White);
+    EXPECT_EQ(user.colours[1].custom[0], platform::rgb(1, 2, 4));
+    EXPECT_EQ(user.colours[2].custom[0], White);
+    for (const auto& request : user.colours)
+        EXPECT_EQ(request.initial, Black);
+}
+
+struct PreviewPlace {
+    const char* name;
+    int sizeIndex;
+    QPoint shade;
+    QPoint linear;
+    QPoint spherical;
+};
+class DialogPreviews : public ImageOpsWindow, public testing::WithParamInterface<PreviewPlace> {};
+
+TEST_P(DialogPreviews, SitCentredInTheirAreasForTheIconSize) {
+    const PreviewPlace p = GetParam();
+    window->MnuIconSize_Click(p.sizeIndex);
+    whenShown<lumisk::FrmColAdj>([&](lumisk::FrmColAdj* dialog) {
+        EXPECT_EQ(dialog->PicShade->geometry().topLeft(), p.shade);
+        EXPECT_EQ(dialog->PicShade->size(), QSize(doc.IconSize, doc.IconSize));
+        dialog->CmdCancel->click();
+    });
+    trigger(QStringLiteral("MnuColorAction(2)"));
+    whenShown<lumisk::FrmGrad>([&](lumisk::FrmGrad* dialog) {
+        EXPECT_EQ(dialog->PicLinear->geometry().topLeft(), p.linear);
+        EXPECT_EQ(dialog->PicSpherical->geometry().topLeft(), p.spherical);
+        EXPECT_EQ(dialog->PicLinear->size(), QSize(doc.IconSize, doc.IconSize));
+        dialog->CmdCancel->click();
+    });
+    trigger(QStringLiteral("MnuColorAction(3)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DialogPreviews,
+    testing::Values(PreviewPlace{"Sixteen", 0, {142, 27}, {27, 27}, {122, 27}},
+                    PreviewPlace{"ThirtyTwo", 1, {134, 19}, {19, 19}, {114, 19}},
+                    PreviewPlace{"FortyEight", 2, {126, 11}, {11, 11}, {106, 11}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ImageOpsWindow, TextOfSpacesOnlyCreatesNothing) {
     const QImage before = icon();
     whenShown<lumisk::FrmTxt>([](lumisk::FrmTxt* dialog) {
