@@ -108,16 +108,35 @@ struct Named {
     QByteArray name;
 };
 
-// Entries read between two pulses; a pulse also comes once the list is sorted.
-constexpr int PulseEvery = 2048;
+// Entries read, sorted or merged between two pulses.
+constexpr std::size_t PulseEvery = 2048;
 
-std::vector<QByteArray> sortedNames(std::vector<Named>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const Named& a, const Named& b) {
-        const int order = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+bool before(const Named& a, const Named& b) {
+    const int order = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
+    return order != 0 ? order < 0 : a.name < b.name;
+}
+
+// A merge sort in runs, with a pulse between runs and merges: a folder of 100,000 names takes
+// longer to sort than the window may wait.
+std::vector<QByteArray> sortedNames(std::vector<Named>& entries, const ListingPulse& pulse) {
+    const auto tick = [&] {
+        if (pulse) pulse();
+    };
+    const std::size_t size = entries.size();
+    for (std::size_t start = 0; start < size; start += PulseEvery) {
+        std::sort(entries.begin() + start, entries.begin() + std::min(size, start + PulseEvery),
+                  before);
+        if (size > PulseEvery) tick();
+    }
+    for (std::size_t width = PulseEvery; width < size; width *= 2) {
+        for (std::size_t start = 0; start + width < size; start += 2 * width) {
+            std::inplace_merge(entries.begin() + start, entries.begin() + start + width,
+                               entries.begin() + std::min(size, start + 2 * width), before);
+            tick();
+        }
+    }
     std::vector<QByteArray> names;
-    names.reserve(entries.size());
+    names.reserve(size);
     for (Named& entry : entries)
         names.push_back(std::move(entry.name));
     return names;
@@ -138,9 +157,7 @@ std::vector<QByteArray> listFolder(const QByteArray& path, const ListingPulse& p
             if (keep(folder.get(), entry, folded)) entries.push_back({std::move(folded), name});
         }
     }
-    std::vector<QByteArray> names = sortedNames(entries);
-    if (pulse && names.size() >= std::size_t(PulseEvery)) pulse();
-    return names;
+    return sortedNames(entries, pulse);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST(SeekraLinuxTree, AFolderOfThousandsOfFilesIsReadWithPulsesForTheWindow) {
     const std::vector<QByteArray> names =
         seekra::ListMatchingFiles(t.root(), *patterns, [&] { ++pulses; });
     ASSERT_EQ(names.size(), 2500u);
-    EXPECT_EQ(pulses, 3); // two while 5,002 entries are read, one once they are sorted
+    EXPECT_EQ(pulses, 2 + 2 + 1); // 5,002 entries read, two sorted runs, one merge
     EXPECT_TRUE(
         std::is_sorted(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
             return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) < 0;
