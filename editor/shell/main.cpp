@@ -2,6 +2,7 @@
 
 #include "editor/shell/command_line.h"
 #include "editor/shell/entry_routine.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("lumisk"));
     // The program ends through its closing window, not when the last window goes.
     app.setQuitOnLastWindowClosed(false);
+    platform::InstallQtChineseTranslations();
 
     lumisk::EditorDocument doc;
     lumisk::ModPalette palettes;

@@ -1,5 +1,6 @@
 #include "platform/ui/qt_prompter.h"
 
+#include "platform/ui/translations.h"
 #include "platform/ui/windows_filter.h"
 
 #include <QColorDialog>
@@ -68,6 +69,7 @@ Answer dismissal(Buttons buttons) {
 } // namespace
 
 Answer QtPrompter::message(QWidget* owner, const MessageRequest& request) {
+    InstallQtChineseTranslations();
     QMessageBox box(owner);
     box.setIcon(qtIcon(request.icon));
     box.setWindowTitle(request.title);
@@ -94,6 +96,7 @@ Answer QtPrompter::message(QWidget* owner, const MessageRequest& request) {
 }
 
 FileAnswer QtPrompter::file(QWidget* owner, const FileRequest& request) {
+    InstallQtChineseTranslations();
     QFileDialog dialog(owner, request.title, request.initialFolder);
     // Qt's own dialog everywhere, so the behaviour the programs rely on (default extension,
     // overwrite question, filter index) is the same on every desktop.
@@ -124,6 +127,8 @@ FileAnswer QtPrompter::file(QWidget* owner, const FileRequest& request) {
 }
 
 ColourAnswer QtPrompter::colour(QWidget* owner, const ColourRequest& request) {
+    // The buttons and labels of Qt's dialogs speak the programs' language.
+    InstallQtChineseTranslations();
     // Qt keeps the custom colours globally; they travel in and out with each request, and come
     // back edited even when the user cancels, as they do from the Windows dialog.
     for (int i = 0; i < int(request.custom.size()) && i < QColorDialog::customCount(); ++i)

@@ -1,6 +1,29 @@
 #include "platform/ui/windows_filter.h"
 
+#include <QRegularExpression>
+
 namespace platform {
+
+namespace {
+
+// The description without a trailing "(...)" that lists exactly the filter's patterns
+// (separated by blanks, commas or semicolons; "*.*" standing for "*").
+QString withoutOwnPatterns(const QString& description, const QStringList& patterns) {
+    if (!description.endsWith(u')')) return description;
+    const qsizetype open = description.lastIndexOf(u'(');
+    if (open < 0) return description;
+    QStringList shown;
+    const QString group = description.mid(open + 1, description.size() - open - 2);
+    for (QString pattern :
+         group.split(QRegularExpression(QStringLiteral("[ ,;]+")), Qt::SkipEmptyParts)) {
+        if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+        shown.append(pattern);
+    }
+    if (shown != patterns) return description;
+    return description.left(open).trimmed();
+}
+
+} // namespace
 
 QStringList qtNameFilters(const QString& windowsFilter) {
     const QStringList parts = windowsFilter.split(u'|');
@@ -15,10 +38,12 @@ QStringList qtNameFilters(const QString& windowsFilter) {
             if (!pattern.isEmpty() && !pattern.contains(u' ')) patterns.append(pattern);
         }
         if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
-        // Qt reads the last parenthesised group as the patterns, so descriptions that show
-        // their own "(*.bmp,*.jpg)" keep it as text.
-        filters.append((description.isEmpty() ? patterns.join(u' ') : description) +
-                       QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')'));
+        // Qt shows the description and reads its last parenthesised group as the patterns.
+        // Descriptions usually show their patterns already ("Icons (*.ico)"): that group is
+        // replaced by the patterns in Qt's form rather than shown twice.
+        const QString label = withoutOwnPatterns(description, patterns);
+        filters.append((label.isEmpty() ? patterns.join(u' ') : label) + QStringLiteral(" (") +
+                       patterns.join(u' ') + QLatin1Char(')'));
     }
     return filters;
 }

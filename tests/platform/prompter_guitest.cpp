@@ -188,10 +188,11 @@ TEST(QtPrompter, SaveDialogShowsTheRequestAndAppendsTheDefaultExtension) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("保存图标"));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-        EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("图标文件(*.ico) (*.ico)"),
-                                                      QStringLiteral("光标文件(*.cur) (*.cur)"),
+        // Each description shows its patterns once.
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("图标文件 (*.ico)"),
+                                                      QStringLiteral("光标文件 (*.cur)"),
                                                       QStringLiteral("所有文件 (*)")}));
-        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("光标文件(*.cur) (*.cur)"));
+        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("光标文件 (*.cur)"));
         // The user switches to the third filter and types a bare name.
         dialog->selectNameFilter(dialog->nameFilters()[2]);
         typeAndAccept(dialog, QStringLiteral("新图标"));

@@ -30,10 +30,17 @@ TEST(WindowsFilter, PairsBecomeQtNameFilters) {
         const char16_t* windows;
         QStringList qt;
     } cases[] = {
-        {u"图标文件(*.ico)|*.ico", {QStringLiteral("图标文件(*.ico) (*.ico)")}},
+        // Descriptions that show their own patterns show them once.
+        {u"图标文件(*.ico)|*.ico", {QStringLiteral("图标文件 (*.ico)")}},
+        {u"Windows图标格式 (*.ico)|*.ico", {QStringLiteral("Windows图标格式 (*.ico)")}},
+        {u"所有文件 (*.*)|*.*", {QStringLiteral("所有文件 (*)")}},
+        {u"Two (*.a; *.b)|*.a;*.b", {"Two (*.a *.b)"}},
+        // A group that says something else stays text.
+        {u"Bitmaps (*.bmp)|*.dib", {"Bitmaps (*.bmp) (*.dib)"}},
+        {u"Icons (small)|*.ico", {"Icons (small) (*.ico)"}},
         {u"Icons|*.ico;*.cur|All|*.*", {"Icons (*.ico *.cur)", "All (*)"}},
         {u"图片格式 (*.bmp,*.jpg,*.gif,*.ico)|*.bmp;*.jpg;*.gif;*.ico",
-         {QStringLiteral("图片格式 (*.bmp,*.jpg,*.gif,*.ico) (*.bmp *.jpg *.gif *.ico)")}},
+         {QStringLiteral("图片格式 (*.bmp *.jpg *.gif *.ico)")}},
         {u"A| *.a ; *.b ", {"A (*.a *.b)"}},
         {u"Lone|*.x|Dangling", {"Lone (*.x)"}},
         {u"|*.gmm", {"*.gmm (*.gmm)"}},
