@@ -3,6 +3,8 @@
 #include "editor/canvas/canvas.h"
 #include "editor/document/pixel_encoding.h"
 
+#include <QImage>
+
 namespace lumisk {
 
 std::optional<platform::IconPlanes> ExtractedIcon(const QString& path, int index, QString* error) {
@@ -14,8 +16,19 @@ std::optional<platform::IconPlanes> ExtractedIcon(const QString& path, int index
 void DrawExtractedPlanes(const platform::IconPlanes* icon, platform::Surface& mask,
                          platform::Surface& image) {
     if (icon) {
-        platform::DrawIconEx(mask, 0, 0, *icon, platform::DI_MASK);
-        platform::DrawIconEx(image, 0, 0, *icon, platform::DI_IMAGE);
+        // What DI_MASK and DI_IMAGE draw at (0, 0), written straight into the pictures.
+        QImage maskPicture(icon->width, icon->height, QImage::Format_RGB32);
+        QImage colourPicture(icon->width, icon->height, QImage::Format_RGB32);
+        for (int y = 0; y < icon->height; ++y) {
+            auto* m = reinterpret_cast<QRgb*>(maskPicture.scanLine(y));
+            auto* c = reinterpret_cast<QRgb*>(colourPicture.scanLine(y));
+            for (int x = 0; x < icon->width; ++x) {
+                m[x] = icon->transparentAt(x, y) ? 0xFFFFFFFFu : 0xFF000000u;
+                c[x] = platform::toQRgb(icon->colourAt(x, y));
+            }
+        }
+        mask.setImage(maskPicture);
+        image.setImage(colourPicture);
     }
     NormaliseInvertedWhite(mask, image);
 }

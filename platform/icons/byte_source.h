@@ -1,6 +1,6 @@
 #pragma once
 // Positioned reads of an outside file (or of bytes already in memory), each checked against the
-// file's end. Only the bytes asked for are read; nothing is kept between reads.
+// file's end. Only the pages holding the bytes asked for are read, each once.
 
 #include <QByteArray>
 #include <QString>
