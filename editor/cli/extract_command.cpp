@@ -7,11 +7,13 @@
 #include "editor/files/file_environment.h"
 #include "editor/files/ico_writer.h"
 #include "editor/files/save_commands.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -62,24 +64,27 @@ int count(const QStringList& files, QTextStream& out, QTextStream& err) {
     return status;
 }
 
-// A new file in a folder the user named: written beside its name and renamed into place, so a
-// reader never sees half a file; without a sync to disk per file.
+// A new file in a folder the user named, without a sync to disk per file. A name not taken yet
+// is created exclusively; an existing file is replaced by renaming a complete copy over it,
+// never written in place.
 bool writeNewFile(const QString& path, const QByteArray& bytes) {
-    const QString temporary = path + QStringLiteral(".part");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.close();
-        file.remove();
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno != EEXIST) return false;
+        return platform::writeFileAtomically(path, bytes);
     }
-    file.close();
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(temporary);
-        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        done += wrote;
     }
-    return true;
+    const bool closed = ::close(fd) == 0;
+    if (done == bytes.size() && closed) return true;
+    ::unlink(name.constData());
+    return false;
 }
 
 int all(const QString& folder, const QStringList& files, QTextStream& err) {
