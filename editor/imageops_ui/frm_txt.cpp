@@ -17,6 +17,8 @@ constexpr QSize OuterSize{265, 120};
 constexpr QSize ClientSize{OuterSize.width() - 2 * common::DialogBorder,
                            OuterSize.height() - 2 * common::DialogBorder - common::CaptionHeight};
 
+constexpr int MaxTextLength = 256;
+
 QComboBox* list(QWidget* parent, const char* name, const QStringList& items, const QRect& at) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -60,6 +62,9 @@ FrmTxt::FrmTxt(EditorDocument& doc, QWidget* owner) : QDialog(owner), doc_(doc) 
     Txt = new QLineEdit(this);
     Txt->setObjectName(QStringLiteral("Txt"));
     Txt->setGeometry(8, 8, ClientSize.width() - 16, 24);
+    // Far more than any icon's width holds; a long paste is cut here instead of being measured
+    // once per character it loses.
+    Txt->setMaxLength(MaxTextLength);
     CboFonts = list(this, "CboFonts", fontFamilies(), QRect(8, 38, 118, 22));
     CboSize = list(this, "CboSize",
                    {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"),
@@ -119,10 +124,9 @@ void FrmTxt::Txt_Change() {
     const QString typed = Txt->text();
     const QString fitted = surfaces.Render(
         typed, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    if (fitted != typed) {
-        Txt->setText(fitted);
-        Txt->setCursorPosition(int(fitted.size()));
-    }
+    if (fitted != typed) Txt->setText(fitted);
+    // The caret goes after the last character after every edit, as the box is rewritten.
+    Txt->setCursorPosition(int(fitted.size()));
     rendering_ = false;
 }
 

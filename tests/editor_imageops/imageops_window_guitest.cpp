@@ -333,6 +333,15 @@ TEST_F(ImageOpsWindow, AFamilyThePlatformCannotRenderFallsBackAndACancelledColou
         EXPECT_EQ(dialog->choice().colour, Black);
         QTest::keyClicks(dialog->Txt, QStringLiteral("Ab"));
         EXPECT_EQ(dialog->Txt->text(), QStringLiteral("Ab"));
+        // An edit in the middle leaves the caret after the last character.
+        dialog->Txt->setCursorPosition(1);
+        QTest::keyClick(dialog->Txt, Qt::Key_X, Qt::NoModifier);
+        EXPECT_EQ(dialog->Txt->text(), QStringLiteral("Axb"));
+        EXPECT_EQ(dialog->Txt->cursorPosition(), 3);
+        // A huge paste is cut to what fits at once.
+        dialog->Txt->insert(QString(100000, u'i'));
+        EXPECT_LE(dialog->surfaces.PicTextMask.TextWidth(dialog->Txt->text()), 32);
+        EXPECT_TRUE(dialog->Txt->text().startsWith(QStringLiteral("Axb")));
         dialog->CmdOk->click();
     });
     // Ctrl+F1 is "加入文字".
