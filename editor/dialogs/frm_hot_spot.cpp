@@ -47,12 +47,37 @@ QPixmap crossHair() {
     return QPixmap::fromImage(picture);
 }
 
+const QString HotXCaption = QStringLiteral("横坐标 X:");
+const QString HotYCaption = QStringLiteral("纵坐标 Y:");
+constexpr int CaptionLeft = 8;
+constexpr int ReadoutWidth = 20;
+// Room between a caption and its read-out, and between the first read-out and the next caption.
+constexpr int CaptionGap = 5;
+constexpr int PairGap = 12;
+
+// Where the two captions and read-outs go: each read-out clear of its caption's text as the
+// window's font draws it.
+struct ReadoutRow {
+    int hotXCaption, hotX, hotYCaption, hotY;
+};
+
+ReadoutRow readoutRow() {
+    platform::Surface measure(1, 1, platform::White);
+    measure.font = platform::surfaceFont(QStringLiteral("MS Sans Serif"), 8);
+    ReadoutRow row{};
+    row.hotXCaption = CaptionLeft;
+    row.hotX = row.hotXCaption + measure.TextWidth(HotXCaption) + CaptionGap;
+    row.hotYCaption = row.hotX + ReadoutWidth + PairGap;
+    row.hotY = row.hotYCaption + measure.TextWidth(HotYCaption) + CaptionGap;
+    return row;
+}
+
 QLabel* hotLabel(QWidget* parent, const char* name, int left) {
     auto* label = new QLabel(QStringLiteral("00"), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(left, 8, 20, 18);
+    label->setGeometry(left, 8, ReadoutWidth, 18);
     label->setFont(platform::surfaceFont(QStringLiteral("MS Sans Serif"), 8));
     return label;
 }
@@ -93,8 +118,9 @@ FrmHotSpot::FrmHotSpot(EditorDocument& doc, QWidget* owner) : QDialog(owner), do
     canvas.setImage(doc_.PicMain.displayImage()); // what the canvas shows, grid included
     PicCursor = new HotSpotPicture(canvas, this);
     PicCursor->move(PicCursorPosition);
-    LblHotX = hotLabel(this, "LblHotX", 62);
-    LblHotY = hotLabel(this, "LblHotY", 137);
+    const ReadoutRow row = readoutRow();
+    LblHotX = hotLabel(this, "LblHotX", row.hotX);
+    LblHotY = hotLabel(this, "LblHotY", row.hotY);
     ImgXY = new QLabel(this);
     ImgXY->setObjectName(QStringLiteral("ImgXY"));
     ImgXY->setPixmap(crossHair());
@@ -129,8 +155,9 @@ void FrmHotSpot::Form_Paint() {
     client_.Cls();
     client_.font = platform::surfaceFont(QStringLiteral("MS Sans Serif"), 8);
     client_.foreColor = platform::Black;
-    client_.TextOut(8, 11, QStringLiteral("横坐标 X:"));
-    client_.TextOut(83, 11, QStringLiteral("纵坐标 Y:"));
+    const ReadoutRow row = readoutRow();
+    client_.TextOut(row.hotXCaption, 11, HotXCaption);
+    client_.TextOut(row.hotYCaption, 11, HotYCaption);
     const QPoint pic = PicCursorPosition;
     client_.DrawEdge(gdiRect(pic.x() - 3, pic.y() - 3, pic.x() + PicCursor->width() + 3,
                              pic.y() + PicCursor->height() + 3),
