@@ -205,8 +205,11 @@ std::optional<std::vector<GroupEntry>> ReadGroupDirectory(const ByteSource& sour
     if (!group.present || group.size < 6) return std::nullopt;
     const auto head = source.read(group.offset, 6);
     if (!head || u16(*head, 0) != 0 || u16(*head, 2) != 1) return std::nullopt;
+    // Real groups list a handful of images; a count in the thousands is only there to make every
+    // icon of a hostile file cost thousands of image reads.
+    constexpr std::int64_t MaxGroupEntries = 256;
     const std::int64_t present =
-        std::min<std::int64_t>(u16(*head, 4), (group.size - 6) / EntrySize);
+        std::min<std::int64_t>({u16(*head, 4), (group.size - 6) / EntrySize, MaxGroupEntries});
     const auto table = source.read(group.offset + 6, present * EntrySize);
     if (!table) return std::nullopt;
     std::vector<GroupEntry> entries;
