@@ -6,6 +6,7 @@
 #include "gamma/ui/form2.h"
 #include "gamma/ui/form3.h"
 #include "gamma/ui/form5.h"
+#include "gamma/ui/image_box.h"
 #include "gamma/ui/label_button.h"
 #include "gamma/ui/window_look.h"
 
@@ -99,7 +100,8 @@ void Form1::createControls() {
     Label10->setGeometry(QRect(182, 142, 180, 24).translated(0, MenuHeight));
 
     Label13 = namedLabel(this, "Label13", QRect(380, 8, 140, 16));
-    Picture7 = namedLabel(this, "Picture7", QRect(380, 28, GraphSize, GraphSize));
+    Picture7 = new ImageBox(QStringLiteral("Picture7"), this);
+    Picture7->setGeometry(QRect(380, 28, GraphSize, GraphSize).translated(0, MenuHeight));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

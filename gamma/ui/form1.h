@@ -26,6 +26,7 @@ namespace rampel {
 class Form2;
 class Form3;
 class Form5;
+class ImageBox;
 class LabelButton;
 
 class Form1 : public QWidget {
@@ -65,7 +66,7 @@ public:
            *Label13 = nullptr;
     std::array<QScrollBar*, 4> HScroll{}; // HScroll1..HScroll4
     LabelButton *Label8 = nullptr, *Label6 = nullptr, *Label12 = nullptr, *Label10 = nullptr;
-    QLabel* Picture7 = nullptr; // the graph
+    ImageBox* Picture7 = nullptr; // the graph
     QComboBox* Combo1 = nullptr;
     QLabel* Picture8 = nullptr; // the pattern panel
     QLabel* Picture1 = nullptr; // the stored colour-mix image, hidden

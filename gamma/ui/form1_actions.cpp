@@ -7,6 +7,7 @@
 #include "gamma/ui/form2.h"
 #include "gamma/ui/form3.h"
 #include "gamma/ui/form5.h"
+#include "gamma/ui/image_box.h"
 #include "gamma/ui/label_button.h"
 #include "gamma/ui/window_look.h"
 #include "platform/prompter.h"
@@ -36,7 +37,7 @@ void Form1::RefreshGraph() {
     const std::optional<GammaRamp> ramp = engine_.device().ramp();
     graph_ = drawGraph(ramp, rotation_);
     rotation_ = (rotation_ + 1) % 3;
-    Picture7->setPixmap(QPixmap::fromImage(graph_));
+    Picture7->setImage(graph_);
     form2_->RefreshTable(ramp);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
         Timer1->interval() != TickMs)

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 namespace rampel {
 
@@ -23,7 +24,6 @@ Form2::Form2(platform::GammaDevice& device, QWidget* owner)
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 6, 500, 18);
-    createTable();
     const char* names[] = {"Label18", "Label19", "Label20", "Label21",
                            "Label22", "Label8",  "Label3"};
     LabelButton** buttons[] = {&Label18, &Label19, &Label20, &Label21, &Label22, &Label8, &Label3};
@@ -46,6 +46,17 @@ Form2::Form2(platform::GammaDevice& device, QWidget* owner)
     connect(Label3, &LabelButton::released, this, &QWidget::hide);
 }
 
+void Form2::showEvent(QShowEvent* event) {
+    // The 240 controls of the table are made when the window first shows; until then the
+    // buffers alone follow the display.
+    if (!Label17[0]) {
+        createTable();
+        applyLanguage(language_);
+    }
+    showTable();
+    QWidget::showEvent(event);
+}
+
 void Form2::createTable() {
     // Headers: Index, Red, Green, Blue of the three groups, named as the caption table names them.
     const char* headers[3][4] = {{"Label4", "Label5", "Label6", "Label7"},
@@ -54,6 +65,7 @@ void Form2::createTable() {
     for (int group = 0; group < 3; ++group)
         for (int column = 0; column < 4; ++column) {
             auto* header = new QLabel(this);
+            header->show();
             header->setObjectName(QLatin1String(headers[group][column]));
             header->setGeometry(10 + group * GroupWidth + column * 56, TableTop - 20, 54, 18);
         }
@@ -63,10 +75,12 @@ void Form2::createTable() {
         Label17[size_t(row)] = new QLabel(this);
         Label17[size_t(row)]->setObjectName(QStringLiteral("Label17_%1").arg(row));
         Label17[size_t(row)]->setGeometry(x, y, 40, RowHeight);
+        Label17[size_t(row)]->show();
         for (int channel = 0; channel < 3; ++channel) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(QStringLiteral("Text%1_%2").arg(channel + 1).arg(row));
             edit->setGeometry(x + 56 * (channel + 1), y, 54, RowHeight);
+            edit->show();
             (channel == 0 ? Text1 : channel == 1 ? Text2 : Text3)[size_t(row)] = edit;
             // The buffer takes every edit; the box shows the number read once it is left.
             connect(edit, &QLineEdit::textEdited, this, [this, row, channel](const QString& text) {
@@ -104,11 +118,13 @@ void Form2::editModeReleased() {
 
 void Form2::RefreshTable(const std::optional<GammaRamp>& ramp) {
     if (!table_.editing()) table_.follow(ramp.value_or(GammaRamp{}));
-    if (shownBuffers_ == table_.buffers() && shownPage_ == table_.pageStart()) return;
+    if (!Label17[0] || (shownBuffers_ == table_.buffers() && shownPage_ == table_.pageStart()))
+        return;
     showTable();
 }
 
 void Form2::showTable() {
+    if (!Label17[0]) return;
     for (int row = 0; row < RampTable::Rows; ++row) {
         Label17[size_t(row)]->setText(QString::number(table_.level(row)));
         for (int channel = 0; channel < 3; ++channel) {

@@ -37,6 +37,9 @@ public:
     LabelButton *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
     LabelButton *Label22 = nullptr, *Label8 = nullptr, *Label3 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createTable();
     void editModeReleased();

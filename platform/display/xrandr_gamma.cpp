@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <chrono>
 #include <vector>
 
 namespace platform {
@@ -46,6 +47,8 @@ public:
 
     bool setRamp(const GammaRamp& ramp) override {
         const std::vector<RRCrtc> crtcs = gammaCrtcs(display_);
+        readFrom_ = crtcs;
+        fetched_ = std::chrono::steady_clock::now();
         bool all = !crtcs.empty();
         for (RRCrtc crtc : crtcs) {
             const int size = XRRGetCrtcGammaSize(display_, crtc);
@@ -68,7 +71,13 @@ public:
     }
 
     std::optional<GammaRamp> ramp() const override {
-        const std::vector<RRCrtc> crtcs = gammaCrtcs(display_);
+        // Read many times a second: the CRTC list is fetched again once a second only.
+        const auto now = std::chrono::steady_clock::now();
+        if (readFrom_.empty() || now - fetched_ > std::chrono::seconds(1)) {
+            readFrom_ = gammaCrtcs(display_);
+            fetched_ = now;
+        }
+        const std::vector<RRCrtc>& crtcs = readFrom_;
         if (crtcs.empty()) return std::nullopt;
         XRRCrtcGamma* gamma = XRRGetCrtcGamma(display_, crtcs.front());
         if (!gamma) return std::nullopt;
@@ -86,6 +95,8 @@ public:
 
 private:
     Display* display_;
+    mutable std::vector<RRCrtc> readFrom_;
+    mutable std::chrono::steady_clock::time_point fetched_;
 };
 
 } // namespace

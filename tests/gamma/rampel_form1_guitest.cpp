@@ -129,6 +129,7 @@ TEST_F(RampelTest, ApplyHoldsItsColourWhileKeepOnExitIsOn) {
 }
 
 TEST_F(RampelTest, EveryTickReadsTheRampAndTurnsTheTopCurve) {
+    form->form2()->show();
     const int rotation = form->rotation();
     form->RefreshGraph();
     EXPECT_EQ(form->rotation(), (rotation + 1) % 3);

@@ -1,10 +1,10 @@
 // The main window on a real X server with the RandR gamma device: the ramp another client reads
 // is neutral at start and follows the brightness slider moved with the mouse.
 
-#include "rampel_fixture.h"
 #include "platform/display/gamma_resample.h"
 #include "platform/display/x11_display.h"
 #include "platform/display/xrandr_gamma.h"
+#include "rampel_fixture.h"
 
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -47,7 +47,8 @@ TEST(RampelOnX, BrightnessSliderChangesTheScreensRamp) {
     ASSERT_TRUE(device) << "the server offers no RandR gamma";
     // Somebody else's ramp is in effect before the program starts.
     platform::GammaRamp dim = platform::neutralRamp();
-    for (auto& entry : dim) entry /= 2;
+    for (auto& entry : dim)
+        entry /= 2;
     ASSERT_TRUE(device->setRamp(dim));
     ASSERT_EQ(rampSeenBy(other), dim);
 
@@ -68,7 +69,8 @@ TEST(RampelOnX, BrightnessSliderChangesTheScreensRamp) {
         ASSERT_TRUE(seen);
         EXPECT_EQ((*seen)[0], 2560);
         EXPECT_EQ((*seen)[256 + 245], 65280);
-        // The graph reads the same ramp back on its next tick.
+        // The table reads the same ramp back on the next ticks.
+        form.form2()->show();
         QTest::qWait(3 * rampel::Form1::TickMs);
         EXPECT_EQ(form.form2()->Text1[0]->text(), "2560");
         form.PExitItem->trigger();

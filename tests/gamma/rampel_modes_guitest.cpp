@@ -123,6 +123,7 @@ TEST_F(ModeManagerTest, BadFilesAndNamesChangeNothing) {
 
 TEST_F(ModeManagerTest, RampTableEditsAndAppliesTheBuffers) {
     rampel::Form2* table = form->form2();
+    table->show();
     click(table->Label22);
     QLineEdit* box = table->Text1[3];
     box->setFocus();
