@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint32_t EmfSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t StockBit = 0x80000000u;
+constexpr qint64 MaxRegionRects = 4096;
 
 using GdiObject = std::variant<std::monostate, LogPen, LogBrush, LogFont>;
 
@@ -160,7 +161,9 @@ void EmfPlayer::select(std::uint32_t index) {
 std::optional<QRegion> EmfPlayer::regionAt(const RecordBytes& p, qint64 at, qint64 size) const {
     if (size < 32 || !p.has(at, size)) return std::nullopt;
     const qint64 count = p.u32(at + 8);
-    if (count > (size - 32) / 16) return std::nullopt;
+    // Real regions hold a few hundred rectangles at most; joining many thousands would take
+    // longer than any picture is worth.
+    if (count > (size - 32) / 16 || count > MaxRegionRects) return std::nullopt;
     QList<QRectF> rects;
     rects.reserve(count);
     for (qint64 i = 0; i < count; ++i) {

@@ -44,7 +44,7 @@ void GdiDevice::applyRop3(const QRect& area, const QImage* source, const QRect& 
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (s_.clip && !s_.clip->contains(QPoint(x, y))) continue;
+            if (!inClip(x, y)) continue;
             QRgb p = 0, s = 0;
             if (usesPattern && s_.brush.kind != LogBrush::Null)
                 p = tile.pixel(x % tile.width(), y % tile.height());
@@ -102,7 +102,7 @@ void GdiDevice::gradientRect(const QRectF& logical, QRgb from, QRgb to, bool ver
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (s_.clip && !s_.clip->contains(QPoint(x, y))) continue;
+            if (!inClip(x, y)) continue;
             int i = vertical ? y - full.top() : x - full.left();
             if (reversed) i = length - 1 - i;
             auto mix = [&](int c0, int c1) { return c0 + (c1 - c0) * i / length; };
@@ -134,7 +134,7 @@ void GdiDevice::gradientTriangle(const QPointF p[3], const QRgb c[3]) {
                 ((d[2].x() - px) * (d[0].y() - py) - (d[0].x() - px) * (d[2].y() - py)) / area2;
             const double w2 = 1 - w0 - w1;
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            if (s_.clip && !s_.clip->contains(QPoint(x, y))) continue;
+            if (!inClip(x, y)) continue;
             auto mix = [&](int (*channel)(QRgb)) {
                 return std::clamp(int(channel(c[0]) * w0 + channel(c[1]) * w1 + channel(c[2]) * w2),
                                   0, 255);
@@ -159,7 +159,7 @@ void GdiDevice::floodFill(QPointF p, QRgb colour, bool surface) {
     const QPointF d = devRounded(p);
     if (!usable(d)) return;
     const QPoint seed(int(d.x()), int(d.y()));
-    if (!target_.rect().contains(seed) || (s_.clip && !s_.clip->contains(seed))) return;
+    if (!target_.rect().contains(seed) || !inClip(seed.x(), seed.y())) return;
     // The fill's bookkeeping grows with the picture; very large pictures are not flood filled.
     if (qint64(target_.width()) * target_.height() > (qint64(4) << 20) || !spend(target_.rect()))
         return;

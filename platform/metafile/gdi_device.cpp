@@ -218,6 +218,21 @@ void GdiDevice::restoreDC(int which) {
 
 void GdiDevice::setClipTo(const QRegion& region) {
     s_.clip = region & QRegion(target_.rect());
+    s_.clipVersion = ++clipSerial_;
+}
+
+bool GdiDevice::inClip(int x, int y) const {
+    if (!s_.clip) return true;
+    if (s_.clip->rectCount() <= 16) return s_.clip->contains(QPoint(x, y));
+    if (maskVersion_ != s_.clipVersion) {
+        clipMask_.assign(size_t(target_.width()) * size_t(target_.height()), 0);
+        for (const QRect& r : *s_.clip)
+            for (int row = r.top(); row <= r.bottom(); ++row)
+                std::fill_n(clipMask_.begin() + qsizetype(row) * target_.width() + r.left(),
+                            r.width(), std::uint8_t(1));
+        maskVersion_ = s_.clipVersion;
+    }
+    return clipMask_[size_t(y) * size_t(target_.width()) + size_t(x)] != 0;
 }
 
 void GdiDevice::intersectClipRect(const QRectF& logical) {
@@ -238,7 +253,7 @@ void GdiDevice::offsetClip(QPointF logicalOffset) {
     const QTransform t = toDevice();
     const QPointF d = t.map(logicalOffset) - t.map(QPointF(0, 0));
     if (!finite(d)) return;
-    s_.clip = s_.clip->translated(qRound(d.x()), qRound(d.y())) & QRegion(target_.rect());
+    setClipTo(s_.clip->translated(qRound(d.x()), qRound(d.y())));
 }
 
 QRegion GdiDevice::referenceRegion(const QList<QRectF>& rects) const {
@@ -287,7 +302,7 @@ void GdiDevice::setClipRegion(const std::optional<QRegion>& region, int mode) {
 
 void GdiDevice::plotRun(int x, int y, QRgb colour) {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height()) return;
-    if (s_.clip && !s_.clip->contains(QPoint(x, y))) return;
+    if (!inClip(x, y)) return;
     auto* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
     line[x] = s_.rop2 == 13 ? (colour | 0xFF000000u) : rop2Of(s_.rop2, colour, line[x]);
 }
@@ -656,6 +671,7 @@ void GdiDevice::lineTo(QPointF p) {
 
 void GdiDevice::polyline(const QPolygonF& points, bool fromCurrent) {
     if (points.isEmpty()) return;
+    chargePoints(points.size());
     QPainterPath path;
     path.moveTo(fromCurrent ? devRounded(s_.current) : devRounded(points[0]));
     for (qsizetype i = fromCurrent ? 0 : 1; i < points.size(); ++i)
@@ -667,6 +683,7 @@ void GdiDevice::polyline(const QPolygonF& points, bool fromCurrent) {
 
 void GdiDevice::polyBezier(const QPolygonF& points, bool fromCurrent) {
     QPolygonF all = points;
+    chargePoints(16 * points.size()); // each curve is flattened into many lines
     if (fromCurrent) all.prepend(s_.current);
     if (all.size() < 4) return;
     QPainterPath path;
@@ -681,6 +698,7 @@ void GdiDevice::polyBezier(const QPolygonF& points, bool fromCurrent) {
 void GdiDevice::polygons(const QList<QPolygonF>& polygons) {
     QPainterPath path;
     for (const QPolygonF& polygon : polygons) {
+        chargePoints(polygon.size());
         if (polygon.size() < 2) continue;
         path.moveTo(devRounded(polygon[0]));
         for (qsizetype i = 1; i < polygon.size(); ++i)

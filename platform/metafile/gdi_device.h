@@ -166,6 +166,7 @@ private:
         bool arcClockwise = false;
         double miterLimit = 10;
         std::optional<QRegion> clip; // target pixels
+        qint64 clipVersion = 0;      // changes with every new clip region
         QPointF current{0, 0};       // logical
         QPainterPath path;           // target pixels, while recording or after EndPath
         bool pathOpen = false;
@@ -196,13 +197,19 @@ private:
     void applyRop3(const QRect& area, const QImage* source, const QRect& sourceRect,
                    std::uint32_t rop3, const QTransform& toSource);
     void setClipTo(const QRegion& region);
+    // Whether the pixel lies inside the clip region; regions of many rectangles are looked up in
+    // a mask made once per region.
+    bool inClip(int x, int y) const;
+    void chargePoints(qint64 points) { work_ -= points; }
 
     QImage& target_;
     QTransform output_;
     qint64 work_;
     State s_;
     std::vector<State> saved_;
-    int dashPhase_ = 0;
+    qint64 clipSerial_ = 0;
+    mutable qint64 maskVersion_ = -1;
+    mutable std::vector<std::uint8_t> clipMask_;
 };
 
 } // namespace platform::metafile

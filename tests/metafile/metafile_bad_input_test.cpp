@@ -125,6 +125,23 @@ QByteArray emfBadHandles() {
                emfRecord(43, {10, 10, 29, 29}));
 }
 
+QByteArray emfHugeRegion() {
+    // A clip region of 100000 rectangles is passed over; the box after it is drawn unclipped.
+    QByteArray region;
+    for (int v : {32, 1, 100000, 1600000, 0, 0, 100, 100})
+        put32(region, std::uint32_t(v));
+    for (int i = 0; i < 100000; ++i)
+        for (int v : {i % 100, i / 1000, i % 100 + 1, i / 1000 + 1})
+            put32(region, std::uint32_t(v));
+    QByteArray clip;
+    put32(clip, 75);
+    put32(clip, std::uint32_t(16 + region.size()));
+    put32(clip, std::uint32_t(region.size()));
+    put32(clip, 5);
+    return emf(clip + region + emfRecord(39, {1, 0, std::int32_t(Red), 0}) + emfRecord(37, {1}) +
+               emfRecord(43, {10, 10, 29, 29}));
+}
+
 QByteArray emfZeroSize() {
     QByteArray zero = emfRecord(43, {50, 50, 90, 90});
     qToLittleEndian<std::uint32_t>(0, zero.data() + 4);
@@ -149,6 +166,7 @@ const PlayCase PlayCases[] = {
     {"emf_lying_size", emfLyingRecords(), 324},
     {"emf_handles_outside_table", emfBadHandles(), 324},
     {"emf_zero_size_record", emfZeroSize(), 324},
+    {"emf_huge_region", emfHugeRegion(), 324},
 };
 
 INSTANTIATE_TEST_SUITE_P(Metafiles, PlaysSafely, ::testing::ValuesIn(PlayCases),

@@ -31,6 +31,23 @@ QByteArray hatch(int bkMode) {
            wmfRecord(0x012D, {1}) + wmfRecord(0x041B, {90, 90, 10, 10});
 }
 
+// A clip region of twenty one-row rectangles on the even rows, then a one-pixel pen line down
+// through them.
+QByteArray stripedClip() {
+    QByteArray region;
+    for (int v : {32, 1, 20, 320, 0, 0, 50, 40})
+        put32(region, std::uint32_t(v));
+    for (int i = 0; i < 20; ++i)
+        for (int v : {0, 2 * i, 50, 2 * i + 1})
+            put32(region, std::uint32_t(v));
+    QByteArray clip;
+    put32(clip, 75);
+    put32(clip, std::uint32_t(16 + region.size()));
+    put32(clip, std::uint32_t(region.size()));
+    put32(clip, 5);
+    return emf(clip + region + emfRecord(27, {10, 0}) + emfRecord(54, {10, 60}));
+}
+
 struct Probe {
     int x, y;
     QRgb colour;
@@ -85,6 +102,9 @@ const RecordCase Cases[] = {
          emfRecord(39, {1, 0, std::int32_t(Blue), 0}) + emfRecord(37, {1}) +
          emfRecord(37, {std::int32_t(0x80000008)}) + emfRecord(43, {0, 0, 99, 99})),
      {{10, 50, B}, {49, 50, B}, {50, 50, W}}},
+    {"emf_many_rectangle_clip",
+     stripedClip(),
+     {{10, 0, K}, {10, 1, W}, {10, 38, K}, {10, 39, W}, {10, 40, W}, {10, 50, W}}},
 };
 
 class RecordBehaviour : public ::testing::TestWithParam<RecordCase> {};
