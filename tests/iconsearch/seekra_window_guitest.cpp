@@ -212,4 +212,18 @@ TEST_F(SeekraWindow, TheAboutBoxIsTheSuiteOne) {
     EXPECT_EQ(title, QStringLiteral("关于Vantorel图标工作室专业版"));
 }
 
+TEST_F(SeekraWindow, ARefusedFieldKeepsTheFocus) {
+    prompter.answer(platform::Answer::Ok);
+    type(window->txtMax, "x1");
+    ASSERT_TRUE(window->txtMax->hasFocus());
+    window->txtLook->setFocus(Qt::TabFocusReason); // the user tabs on
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(window->txtMax->hasFocus());
+    window->txtLook->setFocus(Qt::TabFocusReason); // a number now: the focus moves on
+    QApplication::processEvents();
+    EXPECT_TRUE(window->txtLook->hasFocus());
+    EXPECT_EQ(prompter.messages.size(), 1);
+}
+
 } // namespace
