@@ -48,6 +48,14 @@ QString mapFaceName(const QString& windowsFace) {
     return face;
 }
 
+QFont controlFont(int pointSize, bool bold) {
+    QFont font = QGuiApplication::instance() ? QGuiApplication::font() : QFont();
+    font.setStyleHint(QFont::SansSerif);
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 QFont surfaceFont(const QString& windowsFace, int pointSize, bool bold, bool italic) {
     QFont font(mapFaceName(windowsFace));
     if (pointSize > 0) font.setPointSize(pointSize);

@@ -60,7 +60,9 @@ frmColorPicker::frmColorPicker(modColor& state, QWidget* parent)
     captureDesktop = [] { return platform::screen::grabDesktop(); };
     setWindowTitle(QStringLiteral("Vantorel图标工作室－－色谱查看器 V1.0 Build 1010"));
     setWindowIcon(PickerIcon());
-    setFont(QFont(platform::mapFaceName(QStringLiteral("宋体")), 9));
+    // The controls' Latin text and digits in the same sans face as the editor's controls; the
+    // serif face the Chinese system font maps to would set them apart.
+    setFont(platform::controlFont(9));
     createControls();
     layoutControls();
     connectControls();
