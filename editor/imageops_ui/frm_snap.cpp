@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
 namespace lumisk {
@@ -12,6 +13,20 @@ namespace {
 
 // Timer ticks during which the confinement is tried until the window can take it.
 constexpr int MaxConfineAttempts = 20;
+
+// The capture pointer: a corner bracket whose hot spot is the frame's top-left corner, black
+// with a white rim so it shows on any screen.
+QCursor capturePointer() {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 10, 3, Qt::white);
+    painter.fillRect(0, 0, 3, 10, Qt::white);
+    painter.fillRect(0, 0, 9, 2, Qt::black);
+    painter.fillRect(0, 0, 2, 9, Qt::black);
+    painter.end();
+    return QCursor(picture, 0, 0);
+}
 
 } // namespace
 
@@ -22,7 +37,7 @@ FrmSnap::FrmSnap(const QImage& desktop, int iconSize, QWidget* owner)
     setObjectName(QStringLiteral("FrmSnap"));
     setModal(true);
     setMouseTracking(true);
-    setCursor(Qt::CrossCursor);
+    setCursor(capturePointer());
     frozen_.setImage(desktop);
     window_.setImage(desktop);
     framePicture_ = CaptureFramePicture(iconSize);

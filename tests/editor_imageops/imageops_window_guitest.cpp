@@ -375,6 +375,15 @@ TEST_F(ImageOpsWindow, ACaptureEndsOnlyOnALeftButtonReleaseAndMakesTheIconOpaque
     bool stillOpenAfterKeys = false;
     whenShown<lumisk::FrmSnap>([&](lumisk::FrmSnap* snap) {
         EXPECT_FALSE(window->isVisible()) << "the main window is hidden during a capture";
+        EXPECT_EQ(snap->Tmr->interval(), 50);
+        EXPECT_TRUE(snap->Tmr->isActive());
+        EXPECT_EQ(snap->CaptureSize(), doc.IconSize + 2);
+        // The ants march: the frame's border changes from one tick to the next.
+        QTest::mouseMove(snap, QPoint(10, 10));
+        QTest::qWait(60);
+        const QImage first = snap->picture().image().copy(10, 10, 34, 1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return snap->picture().image().copy(10, 10, 34, 1) != first; }, 2000));
         QTest::keyClick(snap, Qt::Key_Escape);
         QTest::mouseRelease(snap, Qt::RightButton, {}, QPoint(5, 5));
         stillOpenAfterKeys = snap->isVisible();
