@@ -128,12 +128,14 @@ TEST_F(WindowTest, SpinnersResizeAndLargePicturesGetScrollBars) {
 TEST_F(WindowTest, WindowDoesNotShrinkBelowItsMinimum) {
     window.resize(300, 200);
     QTest::qWait(50);
-    EXPECT_GE(window.Client->width(), 612 - (window.frameGeometry().width() - window.width()));
-    EXPECT_GE(window.frameGeometry().height(), 384 - 1);
+    EXPECT_EQ(window.frameGeometry().size(), QSize(612, 384)); // the outer size
     window.resize(1000, 700);
     QTest::qWait(50);
+    EXPECT_EQ(window.size(), QSize(1000, 700));
     EXPECT_EQ(window.TextPanel->width(), window.Client->width());
+    EXPECT_EQ(window.DesignPanel->width(), window.Client->width());
     EXPECT_EQ(window.HScrPic->width(), window.Client->width() - 16);
+    EXPECT_EQ(window.VScrPic->height(), window.Client->height() - 296);
 }
 
 TEST_F(WindowTest, StateSwitchAndTheReturnQuestion) {
@@ -299,6 +301,25 @@ TEST_F(WindowTest, AMetafileBackgroundIsPlayedAtItsNaturalSize) {
             if (c == at(window.picture.Pic[3].image(), x, y) && c != platform::White) ++drawn;
         }
     EXPECT_GT(drawn, 100);
+}
+
+TEST_F(WindowTest, PicturesBeyondTheLoaderCapsAreRefusedAndOnePixelIsTaken) {
+    prompter.answerFile(dataPath("huge-10000.gif"));
+    click(window.CmdLoad[0]);
+    EXPECT_EQ(window.picture.PicTexture[0].width(), 3); // the start-up texture stays
+    EXPECT_FALSE(window.CmdToTex[0]->isEnabled());
+    prompter.answerFile(dataPath("huge-10000.gif"));
+    click(window.CmdBackground);
+    EXPECT_FALSE(window.picture.BackgroundSet);
+
+    prompter.answerFile(dataPath("tiny-1x1.gif"));
+    click(window.CmdLoad[0]);
+    EXPECT_EQ(window.picture.PicTexture[0].image().size(), QSize(1, 1));
+    prompter.answerFile(dataPath("tiny-1x1.gif"));
+    click(window.CmdBackground);
+    click(window.ChkStretch);
+    for (const QPoint& p : {QPoint(0, 0), QPoint(703, 155)})
+        EXPECT_EQ(at(persistent(), p.x(), p.y()), platform::rgb(200, 10, 10));
 }
 
 TEST_F(WindowTest, TexturesLoadPrepareAndCopyIntoTheFolder) {

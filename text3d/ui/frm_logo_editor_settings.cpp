@@ -229,7 +229,9 @@ void FrmLogoEditor::gradientStyleChosen(int k) {
 bool FrmLogoEditor::loadTextureFile(int k, const QString& path, bool prepare) {
     const QImage image = loadPicture(path);
     if (image.isNull()) return false;
-    ImgPrev[k]->setPixmap(QPixmap::fromImage(image));
+    // The preview box is small: a huge picture need not be held twice at full size.
+    ImgPrev[k]->setPixmap(QPixmap::fromImage(
+        image.scaled(ImgPrev[k]->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     picture.PicTexture[k].setImage(image);
     if (prepare) PrepareTexture(picture, k);
     return true;
