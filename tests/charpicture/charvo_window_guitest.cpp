@@ -1,6 +1,7 @@
 // The charvo window driven the way a user does: drawing with the mouse, the tools, the depth
 // selector, undo and redo, and the links.
 
+#include "charpicture/ui/open_link.h"
 #include "charvo_window_fixture.h"
 #include "common/about_box.h"
 
@@ -165,6 +166,13 @@ TEST_F(WindowTest, AboutShowsTheCompanionBoxBesideTheWindow) {
     EXPECT_EQ(box->variant(), common::frmAbout::Variant::Companion);
     EXPECT_FALSE(box->isModal());
     box->close();
+}
+
+// Only pages and mail reach the desktop: nothing that would start a program or open a file.
+TEST(OpenLinkTest, RefusesWhatIsNoPageOrMail) {
+    for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "/update.exe",
+                             "index.htm", "smb://host/share", "mailto"})
+        EXPECT_FALSE(OpenLink(QString::fromLatin1(link))) << link;
 }
 
 TEST(FileCommonDialogTest, KeepsTheFilterTheWayTheSystemDialogWantsIt) {
