@@ -74,7 +74,7 @@ TEST(SeekraPlatformSource, OneWalkFindsTheIconsOfProgramsLibrariesAndIconFiles) 
     unlink(t.path("lib/b\xff.dll").constData()); // the temporary folder cannot spell it
 }
 
-TEST(SeekraPlatformSource, SpecialFilesAndAnEmptyNameListAreRefusedWithoutBlocking) {
+TEST(SeekraPlatformSource, SpecialAndMissingFilesAreRefusedWithoutBlocking) {
     Tree t;
     ASSERT_EQ(mkfifo(t.path("pipe.exe").constData(), 0600), 0);
     const std::unique_ptr<seekra::IconSource> source = seekra::PlatformIconSource();
