@@ -3,8 +3,8 @@
 // and an environment that records the tool buttons pressed and the event runs.
 
 #include "editor/canvas/canvas.h"
-#include "editor/document/editor_document.h"
 #include "editor/canvas/reset.h"
+#include "editor/document/editor_document.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/history/undo_redo.h"
 #include "editor/imageops/imageops_environment.h"
