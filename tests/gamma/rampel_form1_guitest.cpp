@@ -118,6 +118,39 @@ TEST_F(RampelTest, ChannelModeFourClicksReturnToRgbPositions) {
     }
 }
 
+TEST_F(RampelTest, OtherSettingsDriveTheCurveAndTheNegative) {
+    form->Setting->trigger();
+    rampel::Form3* other = form->form3();
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(other->HScroll1->value(), 100);
+    EXPECT_EQ(other->HScroll1->maximum(), 190);
+    form->HScroll[1]->setValue(130);
+    other->HScroll1->setValue(0);
+    EXPECT_EQ(ramp()[128], 16448);
+    EXPECT_EQ(form->HScroll[1]->value(), 100); // the main sliders went back to 100
+
+    click(other->Label5); // the caption toggles the box
+    EXPECT_TRUE(other->Check1->isChecked());
+    EXPECT_EQ(ramp()[0], 65280); // the mirror of the neutral lines, not of the curve
+    EXPECT_EQ(ramp()[127], 32768);
+    click(other->Label5);
+    EXPECT_FALSE(other->Check1->isChecked());
+    EXPECT_EQ(ramp(), platform::neutralRamp());
+    click(other->Label1);
+    EXPECT_FALSE(other->isVisible());
+}
+
+TEST_F(RampelTest, TableSaveOpensTheModeManager) {
+    form->PDebug->trigger();
+    EXPECT_TRUE(form->form2()->isVisible());
+    click(form->form2()->Label8);
+    EXPECT_TRUE(form->form5()->isVisible());
+    click(form->form5()->Label4);
+    click(form->form2()->Label3);
+    EXPECT_FALSE(form->form5()->isVisible());
+    EXPECT_FALSE(form->form2()->isVisible());
+}
+
 TEST_F(RampelTest, ApplyHoldsItsColourWhileKeepOnExitIsOn) {
     QTest::mousePress(form->Label12, Qt::LeftButton);
     EXPECT_TRUE(form->engine().keepOnExit());
