@@ -43,6 +43,24 @@ TEST_F(WindowTest, StartsWithTheDefaultsAndTheFirstTexture) {
     EXPECT_TRUE(window.DesignPanel->isHidden());
 }
 
+TEST_F(WindowTest, PartsSitWhereTheWindowDesignPutsThem) {
+    EXPECT_EQ(window.Client->size(), QSize(706, 496));
+    EXPECT_EQ(window.TextPanel->geometry(), QRect(0, 0, 713, 280));
+    EXPECT_EQ(window.DesignPanel->geometry(), QRect(0, 0, 706, 280)); // widened to the window
+    EXPECT_EQ(window.HScrPic->geometry().topLeft(), QPoint(16, 280));
+    EXPECT_EQ(window.HScrPic->height(), 17);
+    EXPECT_EQ(window.VScrPic->geometry().topLeft(), QPoint(0, 296));
+    EXPECT_EQ(window.VScrPic->width(), 17);
+    EXPECT_EQ(window.HScrPic->pageStep(), 5);
+    EXPECT_EQ(window.Label2->geometry(), QRect(0, 304, 609, 73));
+    EXPECT_TRUE(window.Label2->font().bold());
+    EXPECT_EQ(window.Label2->font().pointSize(), 24);
+    EXPECT_EQ(window.Credits->geometry(), QRect(0, 440, 705, 57));
+    EXPECT_EQ(window.PicMagnify->size(), QSize(204, 204));
+    EXPECT_EQ(window.PicMagnify->contentsRect().size(), QSize(200, 200));
+    EXPECT_EQ(window.Client->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0x80));
+}
+
 TEST(WindowStartUp, AppliesSize36ToTheDefaultFontOnly) {
     QTemporaryDir seeds, data;
     testsupport::ScopedEnv dataHome("XDG_DATA_HOME", data.path().toUtf8());
