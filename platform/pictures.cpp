@@ -144,7 +144,10 @@ bool complete(const QByteArray& format, const QByteArray& bytes) {
 QImage load(const QString& path) {
     const BoundedRead file = readWholeFile(path, MaxFileBytes);
     if (!file.ok()) return {};
-    const QByteArray& bytes = file.bytes;
+    return decode(file.bytes);
+}
+
+QImage decode(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
