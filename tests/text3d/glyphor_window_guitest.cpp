@@ -437,6 +437,29 @@ TEST_F(WindowTest, FreehandToolsDrawIntoThePicture) {
     EXPECT_EQ(window.design.PenColour, band);
 }
 
+TEST_F(WindowTest, MagnifierShowsTenfoldTheSquareAroundThePointer) {
+    click(window.CmdSpezials);
+    EXPECT_TRUE(window.PicMagnify->isHidden());
+    click(window.CmdPoint);
+    prompter.answerColour(platform::rgb(0, 150, 0));
+    click(window.CmdDrawColor);
+    press({50, 40}); // a dot to find again, enlarged
+    move({55, 45});
+    const QImage view = window.magnifierSurface.image();
+    // (55, 45) is the block at (100, 100), framed in white; (50, 40) is the block at (50, 50).
+    for (int y = 50; y < 60; ++y)
+        for (int x = 50; x < 60; ++x)
+            ASSERT_EQ(at(view, x, y), platform::rgb(0, 150, 0)) << x << "," << y;
+    EXPECT_EQ(at(view, 100, 100), platform::White);
+    EXPECT_EQ(at(view, 110, 105), platform::White);
+    EXPECT_EQ(at(view, 105, 105), at(persistent(), 55, 45));
+    EXPECT_EQ(at(view, 5, 5), at(persistent(), 45, 35));
+    // Near the corner the square reaches past the picture: the window's colour shows there.
+    move({2, 2});
+    EXPECT_EQ(at(window.magnifierSurface.image(), 5, 5), glyphor::FrmLogoEditor::WindowColour);
+    EXPECT_EQ(at(window.magnifierSurface.image(), 85, 85), at(persistent(), 0, 0));
+}
+
 TEST_F(WindowTest, RightClickDiscardsTheDesignWork) {
     const QImage text = persistent().copy();
     click(window.CmdSpezials);
