@@ -1,6 +1,7 @@
 // The main window: the language round trip, the label buttons, the refresh tick and the
 // display-mode list.
 
+#include "gamma/ui/display_start.h"
 #include "rampel_fixture.h"
 
 #include <QAction>
@@ -242,6 +243,31 @@ TEST_F(RampelTest, AboutBoxIsPaintedGrey) {
     EXPECT_EQ(bottom.red(), bottom.blue());
     form->PExitItem->trigger();
     EXPECT_FALSE(form->aboutBox() && form->aboutBox()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RampelWithoutRandR, WorksInMemoryAndSaysSoOnce) {
+    // The offscreen platform has no X display: no RandR gamma to reach.
+    rampel::DisplayServices display = rampel::openDisplayServices();
+    EXPECT_FALSE(display.gammaReached);
+    ASSERT_TRUE(display.gamma);
+    ASSERT_TRUE(display.modes);
+    EXPECT_TRUE(display.modes->modes().empty());
+    QTemporaryDir folder;
+    rampel::Form1 form(*display.gamma, *display.modes, folder.path());
+    form.Form_Load();
+    form.timer()->stop();
+    testsupport::ScriptedPrompter prompter;
+    prompter.answer(platform::Answer::Ok);
+    rampel::tellGammaUnreachable(&form);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Information);
+    form.HScroll[2]->setValue(200);
+    EXPECT_EQ((*display.gamma->ramp())[128], 65280);
+    EXPECT_EQ(form.Combo3->count(), 0);
 }
 
 } // namespace
