@@ -65,6 +65,8 @@ FrmGrad::FrmGrad(EditorDocument& doc, QWidget* owner) : QDialog(owner), doc_(doc
     PicSpherical->setObjectName(QStringLiteral("PicSpherical"));
     PicSpherical->move(106 + offset, 11 + offset);
     PicSpherical->setCursor(Qt::CrossCursor);
+    // Tab reaches it too: Space redraws the rings around its middle.
+    PicSpherical->setFocusPolicy(Qt::StrongFocus);
     connect(PicSpherical, &SurfaceBox::pressed, this, &FrmGrad::PicSpherical_MouseDown);
     label(this, QStringLiteral("点击"), "Lbl_3", QRect(118, 64, 40, 14));
 
