@@ -6,6 +6,7 @@
 #include "text3d/transparent_blit.h"
 
 #include <QFontMetrics>
+#include <random>
 #include <set>
 
 using namespace glyphortest;
@@ -375,6 +376,51 @@ TEST(RenderText, LongTextFinishesInEveryFillMode) {
         for (int x = 0; x < logo.width(); ++x)
             drawn += at(logo.Pic[1].image(), x, 78) != platform::White;
         EXPECT_GT(drawn, 50) << mode;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Random settings of every kind: each render finishes, the surfaces keep their size, and the
+// same settings draw the same picture again (nothing leaks from one render into the next).
+TEST(RenderText, RandomSettingsRenderTheSamePictureTwice) {
+    std::mt19937 rng(2024);
+    const QString texts[] = {QStringLiteral("Hx"),           QStringLiteral(" "),
+                             QStringLiteral("图标"),         QStringLiteral("\u202Eabc"),
+                             QString(300, QLatin1Char('m')), QStringLiteral("a\tb")};
+    for (int round = 0; round < 60; ++round) {
+        LogoPicture logo = smallLogo(texts[rng() % 6], 20 + int(rng() % 180), 20 + int(rng() % 90));
+        logo.ChkBorder = rng() % 2;
+        logo.borderSize = 1 + int(rng() % 8);
+        for (glyphor::LayerFill& fill : logo.layer) {
+            const int mode = int(rng() % 3);
+            fill.ChkCol = mode == 0;
+            fill.ChkGrad = mode == 1;
+            fill.CboGrStyle = int(rng() % 3);
+            fill.CmdGrCol1 = Colour(rng() & 0xFFFFFF);
+            fill.CmdGrCol2 = Colour(rng() & 0xFFFFFF);
+            fill.CmdSolCol = Colour(rng() & 0xFFFFFF);
+        }
+        if (rng() % 2)
+            logo.PicTexture[rng() % 2].setImage(
+                picture(1 + int(rng() % 9), 1 + int(rng() % 9),
+                        [&](int, int) { return Colour(rng() & 0xFFFFFF); }));
+        if (rng() % 2) {
+            logo.Pic[3].setImage(picture(1 + int(rng() % 300), 1 + int(rng() % 300),
+                                         [](int x, int y) { return platform::rgb(x, y, x ^ y); }));
+            logo.BackgroundSet = true;
+            logo.ChkTile = rng() % 2;
+            logo.ChkStretch = rng() % 2;
+            logo.ChkShrink = rng() % 2;
+        }
+        logo.Pic[1].backColor = Colour(rng() & 0xFFFFFF);
+        RenderText(logo);
+        const QImage first = logo.Pic[1].image().copy();
+        RenderText(logo);
+        ASSERT_EQ(firstDifference(logo.Pic[1].image(), first), "") << "round " << round;
+        ASSERT_EQ(logo.Pic[2].image().size(), first.size());
     }
 }
 
