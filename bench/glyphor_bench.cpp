@@ -49,6 +49,17 @@ void BM_RenderText704x156Gradients(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderText704x156Gradients)->Unit(benchmark::kMillisecond);
 
+// The largest picture with the outline on and both layers in circular gradients.
+void BM_RenderText2000Gradients(benchmark::State& state) {
+    glyphor::LogoPicture logo = defaultLogo();
+    logo.setImageSize(2000, 2000);
+    logo.ChkBorder = true;
+    logo.layer[0].ChkGrad = logo.layer[1].ChkGrad = true;
+    for (auto _ : state)
+        glyphor::RenderText(logo);
+}
+BENCHMARK(BM_RenderText2000Gradients)->Unit(benchmark::kMillisecond);
+
 // Ten thousand characters with the outline on, every layer a circular gradient: far wider than
 // the picture.
 void BM_RenderText10000Chars(benchmark::State& state) {
