@@ -55,10 +55,7 @@ Form1::Form1(platform::GammaDevice& device, platform::DisplayModes& modes,
     createControls();
     createMenus();
     form2_ = new Form2(device, this);
-    form3_ = new Form3(engine_, this);
-    form5_ = new Form5(device, folder_, this);
-    form5_->refreshLists = [this] { RefreshLists(); };
-    form2_->showModeManager = [this] { form5_->show(); };
+    form2_->showModeManager = [this] { form5()->show(); };
     SwitchLanguage(Language::English);
     applyCaptions(this, Window::Form1, Language::English);
     connectControls();
@@ -161,7 +158,9 @@ void Form1::connectControls() {
         connect(HScroll[size_t(k)], &QScrollBar::valueChanged, this,
                 [this, s = sliders[k]](int value) { engine_.setPosition(s, value); });
     engine_.onPositionChange = [this](Slider slider) { showPositions(slider); };
-    engine_.onNegativeChange = [this] { form3_->showState(); };
+    engine_.onNegativeChange = [this] {
+        if (form3_) form3_->showState();
+    };
     engine_.onLinearChange = [this] { RefreshGraph(); };
 
     connect(Label8, &LabelButton::released, this, &Form1::channelModeReleased);
@@ -170,7 +169,7 @@ void Form1::connectControls() {
         engine_.toggleKeepOnExit();
         Label12->setHeld(engine_.keepOnExit());
     });
-    connect(Label10, &LabelButton::released, this, [this] { form5_->show(); });
+    connect(Label10, &LabelButton::released, this, [this] { form5()->show(); });
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form1::drawPattern);
     connect(Combo2, &QComboBox::activated, this, &Form1::loadMode);
@@ -179,8 +178,8 @@ void Form1::connectControls() {
 
     connect(Chinese, &QAction::triggered, this, [this] { SwitchLanguage(Language::Chinese); });
     connect(English, &QAction::triggered, this, [this] { SwitchLanguage(Language::English); });
-    connect(Setting, &QAction::triggered, this, [this] { form3_->show(); });
-    connect(Save, &QAction::triggered, this, [this] { form5_->show(); });
+    connect(Setting, &QAction::triggered, this, [this] { form3()->show(); });
+    connect(Save, &QAction::triggered, this, [this] { form5()->show(); });
     connect(Ref, &QAction::triggered, this, &Form1::RefreshLists);
     connect(Free, &QAction::triggered, this, [this](bool on) { freeAfterMinimise_ = on; });
     connect(PHide, &QAction::triggered, this, [this] { PHide->setChecked(true); });
@@ -191,12 +190,31 @@ void Form1::connectControls() {
 
 void Form1::showPositions(Slider slider) {
     if (slider == Slider::SpecialGamma) {
-        form3_->showState();
+        if (form3_) form3_->showState();
         return;
     }
     QScrollBar* bar = HScroll[size_t(slider)];
     const QSignalBlocker quiet(bar);
     bar->setValue(engine_.position(slider));
+}
+
+Form3* Form1::form3() {
+    if (!form3_) {
+        form3_ = new Form3(engine_, this);
+        form3_->applyLanguage(language_);
+        form3_->showState();
+    }
+    return form3_;
+}
+
+Form5* Form1::form5() {
+    if (!form5_) {
+        form5_ = new Form5(engine_.device(), folder_, this);
+        form5_->refreshLists = [this] { RefreshLists(); };
+        form5_->applyLanguage(language_);
+        fillModeManagerList();
+    }
+    return form5_;
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

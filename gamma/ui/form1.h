@@ -75,8 +75,9 @@ public:
     QTimer* Timer1 = nullptr;
 
     Form2* form2() const { return form2_; }
-    Form3* form3() const { return form3_; }
-    Form5* form5() const { return form5_; }
+    // "Other Settings" and the mode manager are made when first wanted.
+    Form3* form3();
+    Form5* form5();
     common::frmAbout* aboutBox() const { return about_; }
 
 protected:
@@ -102,6 +103,8 @@ private:
     ModeFolder folder_;
     Language language_ = Language::English;
     std::vector<platform::DisplayMode> modeTable_;
+    QStringList modeFiles_;
+    void fillModeManagerList();
     int rotation_ = 0;
     bool freeAfterMinimise_ = true;
     bool finished_ = false;

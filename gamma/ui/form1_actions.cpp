@@ -90,21 +90,26 @@ void Form1::changeDisplayMode(int entry) {
 }
 
 void Form1::RefreshLists() {
-    const QStringList files = folder_.files();
-    form5_->files = files;
-    form5_->List1->clear();
+    modeFiles_ = folder_.files();
     Combo2->clear();
-    Combo2->setEnabled(!files.isEmpty());
-    for (const QString& file : files) {
-        const QString name = file.left(file.size() - 4);
-        Combo2->addItem(name);
-        form5_->List1->addItem(name);
-    }
+    Combo2->setEnabled(!modeFiles_.isEmpty());
+    for (const QString& file : modeFiles_)
+        Combo2->addItem(file.left(file.size() - 4));
+    if (form5_) fillModeManagerList();
+}
+
+void Form1::fillModeManagerList() {
+    form5_->files = modeFiles_;
+    form5_->List1->clear();
+    for (const QString& file : modeFiles_)
+        form5_->List1->addItem(file.left(file.size() - 4));
 }
 
 void Form1::loadMode(int position) {
     // A mode that fails to load leaves the ramp in effect as it is.
-    form5_->LoadMode(position);
+    if (position < 0 || position >= modeFiles_.size()) return;
+    if (const std::optional<GammaRamp> ramp = folder_.load(modeFiles_[position]))
+        engine_.device().setRamp(*ramp);
 }
 
 void Form1::channelModeReleased() {
@@ -123,8 +128,8 @@ void Form1::SwitchLanguage(Language language) {
     Label8->setText(channelModeCaption(int(engine_.channelMode()), language_));
     applyCaptions(this, Window::Form1, language_);
     form2_->applyLanguage(language_);
-    form3_->applyLanguage(language_);
-    form5_->applyLanguage(language_);
+    if (form3_) form3_->applyLanguage(language_);
+    if (form5_) form5_->applyLanguage(language_);
 }
 
 void Form1::showAbout() {
@@ -141,8 +146,8 @@ void Form1::PExit() {
     finished_ = true;
     Timer1->stop();
     if (about_) about_->close();
-    form5_->close();
-    form3_->close();
+    if (form5_) form5_->close();
+    if (form3_) form3_->close();
     form2_->close();
     hide();
     engine_.finish();
