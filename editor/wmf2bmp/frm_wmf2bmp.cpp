@@ -119,19 +119,31 @@ void WMF2BMP::ListDrives() {
     Drive1->setCurrentIndex(std::max(0, int(drives.indexOf(drive_))));
 }
 
-// The folder's way up, then its sub-folders; activating one lists it.
+// As a folder list shows it: the drive, every folder on the way down to the current one (the
+// current one selected), then its sub-folders, each level indented; activating one lists it.
 void WMF2BMP::ListFolders() {
     Dir1->clear();
-    QDir dir(folder_);
-    if (!dir.isRoot() && folder_ != drive_) {
-        auto* up = new QListWidgetItem(QStringLiteral(".."), Dir1);
-        up->setData(Qt::UserRole, QFileInfo(folder_).absolutePath());
+    auto add = [this](const QString& text, const QString& path, int depth) {
+        auto* item = new QListWidgetItem(QString(2 * depth, u' ') + text, Dir1);
+        item->setData(Qt::UserRole, path);
+        return item;
+    };
+    QStringList chain; // from the current folder up to the drive
+    for (QString at = folder_;; at = QFileInfo(at).absolutePath()) {
+        chain.prepend(at);
+        if (at == drive_ || QDir(at).isRoot()) break;
     }
+    int depth = 0;
+    QListWidgetItem* current = nullptr;
+    for (const QString& path : chain) {
+        current = add(depth == 0 ? path : QFileInfo(path).fileName(), path, depth);
+        ++depth;
+    }
+    Dir1->setCurrentItem(current);
+    const QDir dir(folder_);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                             QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(name, Dir1);
-        item->setData(Qt::UserRole, withSlash(folder_, name));
-    }
+                                             QDir::Name | QDir::IgnoreCase))
+        add(name, withSlash(folder_, name), depth);
 }
 
 void WMF2BMP::ListFiles() {

@@ -61,7 +61,14 @@ TEST_F(ConverterWindow, StartsWithWmfAndBmpThenTheOptionsChangeThePattern) {
     EXPECT_EQ(window->Option3->text(), QStringLiteral("WMF && BMP")); // one ampersand shown
     EXPECT_EQ(items(window->File1),
               (QStringList{QStringLiteral("broken.wmf"), QStringLiteral("PLAN.WMF")}));
-    EXPECT_TRUE(items(window->Dir1).contains(QStringLiteral("inner")));
+    // The way down from the drive to the folder, then its sub-folder one level further in.
+    const QStringList folders = items(window->Dir1);
+    ASSERT_GE(folders.size(), 2);
+    EXPECT_EQ(window->Dir1->currentItem()->data(Qt::UserRole).toString(), files.path());
+    EXPECT_EQ(folders.last().trimmed(), QStringLiteral("inner"));
+    EXPECT_EQ(folders.last().size() - folders.last().trimmed().size(),
+              window->Dir1->currentItem()->text().size() -
+                  window->Dir1->currentItem()->text().trimmed().size() + 2);
     EXPECT_EQ(window->Drive1->itemText(0), QStringLiteral("/"));
 
     window->Option3->click();
@@ -125,12 +132,17 @@ TEST_F(ConverterWindow, AnUnreadableDriveSaysSoAndKeepsTheFolder) {
 }
 
 TEST_F(ConverterWindow, FoldersOpenAndEscCloses) {
-    const auto inner = window->Dir1->findItems(QStringLiteral("inner"), Qt::MatchExactly);
+    const auto inner = window->Dir1->findItems(QStringLiteral("inner"), Qt::MatchEndsWith);
     ASSERT_EQ(inner.size(), 1);
     emit window->Dir1->itemActivated(inner.first());
     EXPECT_EQ(window->Folder(), files.filePath(QStringLiteral("inner")));
     EXPECT_TRUE(items(window->File1).isEmpty());
-    EXPECT_EQ(window->Dir1->item(0)->text(), QStringLiteral(".."));
+    EXPECT_EQ(window->Dir1->item(0)->text(), window->Drive1->currentText());
+    // Up again through the folder on the way.
+    const int up = window->Dir1->currentRow() - 1;
+    emit window->Dir1->itemActivated(window->Dir1->item(up));
+    EXPECT_EQ(window->Folder(), files.path());
+    EXPECT_EQ(items(window->File1).size(), 2);
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
