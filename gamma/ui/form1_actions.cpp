@@ -118,11 +118,10 @@ void Form1::channelModeReleased() {
 }
 
 void Form1::SwitchLanguage(Language language) {
-    if (language != language_ || Label8->text().isEmpty()) {
-        language_ = language;
-        Chinese->setChecked(language == Language::Chinese);
-        English->setChecked(language == Language::English);
-    }
+    language_ = language;
+    // A checkable item unchecks itself when chosen again: the marks always show the language.
+    Chinese->setChecked(language == Language::Chinese);
+    English->setChecked(language == Language::English);
     if (!modeTable_.empty()) fillDisplayModes(true);
     fillPatterns();
     Label8->setText(channelModeCaption(int(engine_.channelMode()), language_));

@@ -76,6 +76,9 @@ TEST_F(RampelTest, LanguageRoundTripKeepsStatesAndSelections) {
         EXPECT_EQ(form->Combo1->currentIndex(), 1);
         EXPECT_EQ(form->Combo3->currentIndex(), 0);
     }
+    form->English->trigger(); // chosen again: stays checked
+    EXPECT_TRUE(form->English->isChecked());
+    EXPECT_FALSE(form->Chinese->isChecked());
     // Leaving edit mode turns Label22 back, in the language in effect.
     form->Chinese->trigger();
     click(form->form2()->Label22);
