@@ -28,10 +28,6 @@ std::optional<QString> shellDisplayName(const QString& path) {
     return name.left(259);
 }
 
-QString suiteDataFolder() {
-    return applicationFolder();
-}
-
 namespace {
 
 // The system32 folders a compatibility layer may keep for this user, in the order it prefers.

@@ -14,9 +14,6 @@ int displayBitsPerPixel();
 // when it does not. A relative path is looked up in the working folder.
 std::optional<QString> shellDisplayName(const QString& path);
 
-// Where the suite keeps its own data files (installed beside the programs).
-QString suiteDataFolder();
-
 // The system folder of the Windows compatibility layer (its system32), when there is one that
 // holds the named library; otherwise the suite's data folder. No trailing separator.
 QString systemFolderFor(const QString& libraryName);

@@ -38,6 +38,19 @@ QString applicationFolder() {
     return self.isEmpty() ? QDir::currentPath() : QFileInfo(self).absolutePath();
 }
 
+QString suiteDataFolder() {
+    const QString installed =
+        QDir::cleanPath(applicationFolder() + QStringLiteral("/../share/vantorel"));
+    return QFileInfo(installed).isDir() ? installed : applicationFolder();
+}
+
+QString suiteDataFile(const QString& name) {
+    const QString beside = applicationFolder() + QLatin1Char('/') + name;
+    if (QFileInfo::exists(beside)) return beside;
+    const QString installed = suiteDataFolder() + QLatin1Char('/') + name;
+    return QFileInfo::exists(installed) ? installed : beside;
+}
+
 namespace {
 
 // A companion name must be one plain file name: no folder parts, nothing that climbs out of

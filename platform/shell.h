@@ -23,6 +23,13 @@ QString findExecutable(const QString& file);
 // The folder the running program lives in (the application folder).
 QString applicationFolder();
 
+// A data file or folder the suite ships: beside the program, as in the build tree, else in an
+// install tree's share/vantorel (applicationFolder()/../share/vantorel). The path beside the
+// program when neither holds it, so that messages name where it was expected.
+QString suiteDataFile(const QString& name);
+// An install tree's share/vantorel when the program lives in one, else the application folder.
+QString suiteDataFolder();
+
 // Tests put stand-in programs in a private folder of their own instead of beside the test
 // program, where tests running side by side would overwrite each other's. Restores the real
 // folder when it goes out of scope.

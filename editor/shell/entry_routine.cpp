@@ -46,7 +46,7 @@ QString Shell32PathOnThisSystem() {
         for (const QString& match : dir.entryList({name}, QDir::Files | QDir::Readable))
             if (match.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(match);
     }
-    return platform::suiteDataFolder() + QLatin1Char('/') + name;
+    return platform::suiteDataFile(name);
 }
 
 QString TempIconPathOnThisSystem() {

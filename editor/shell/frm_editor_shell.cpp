@@ -109,15 +109,15 @@ void FrmEditor::ApplyLanguageFile(const QString& path) {
 }
 
 void FrmEditor::englan_Click() {
-    ApplyLanguageFile(platform::applicationFolder() + u'/' + EnglishLanguageFile);
+    ApplyLanguageFile(platform::suiteDataFile(EnglishLanguageFile));
 }
 
 void FrmEditor::simplan_Click() {
-    ApplyLanguageFile(platform::applicationFolder() + u'/' + SimplifiedLanguageFile);
+    ApplyLanguageFile(platform::suiteDataFile(SimplifiedLanguageFile));
 }
 
 void FrmEditor::tralan_Click() {
-    ApplyLanguageFile(platform::applicationFolder() + u'/' + TraditionalLanguageFile);
+    ApplyLanguageFile(platform::suiteDataFile(TraditionalLanguageFile));
 }
 
 void FrmEditor::more_Click() {
