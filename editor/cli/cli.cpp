@@ -1,8 +1,8 @@
 #include "cli.h"
 
 #include "editor/cli/extract_command.h"
-#include "editor/cli/wmf2bmp_command.h"
 #include "editor/cli/join.h"
+#include "editor/cli/wmf2bmp_command.h"
 #include "editor/document/palette.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/files/file_messages.h"
@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@ const QString MainUsage = QStringLiteral(
     "Commands:\n"
     "  info FILE                 list the images of an icon file\n"
     "  convert INPUT OUTPUT      open INPUT as the editor does and save it as OUTPUT\n"
+    "  convert --to KIND --out-dir DIR INPUT...   the same for many files in one run\n"
     "  wmf2bmp INPUT OUTPUT.bmp  a metafile or picture written as the converter saves it\n"
     "  extract ...               icons out of programs, libraries and animated cursors\n"
     "  join OUTPUT INPUT...      join single-image icons into one multi-image icon\n\n"
@@ -40,6 +42,7 @@ const QString InfoUsage = QStringLiteral(
 
 const QString ConvertUsage = QStringLiteral(
     "Usage: lumisk-cli convert INPUT OUTPUT [--image N] [--hotspot X,Y] [--keep-others]\n"
+    "       lumisk-cli convert --to ico|cur|bmp --out-dir DIR [options] INPUT...\n"
     "INPUT is an icon file (.ico; image N, default 0, opened as the editor opens it) or a\n"
     "picture (.png .bmp .gif .jpg) of 16, 32 or 48 square pixels (PNG alpha below 128 is\n"
     "transparent, other pictures are opaque).\n"
@@ -50,7 +53,10 @@ const QString ConvertUsage = QStringLiteral(
     "--keep-others  for an image of a multi-image icon saved as .ico: rewrite the whole file\n"
     "               with the edited image first and every other image kept, as the editor\n"
     "               saves such a document.\n"
-    "Exit status: 0 saved, 1 the editor refused the input or could not save (its message is on\n"
+    "The second form converts every INPUT in one run to DIR/NAME.KIND (NAME: the INPUT's file\n"
+    "name without its extension), each as the first form would; a refused INPUT is named on\n"
+    "standard error with the reason and the others are still converted.\n"
+    "Exit status: 0 saved, 1 the editor refused an input or could not save (its message is on\n"
     "standard error), 2 wrong usage.\n");
 
 // Answers the editor's questions from the command line: the file dialogs with the output path,
@@ -59,11 +65,12 @@ class CliPrompter : public platform::Prompter {
 public:
     explicit CliPrompter(QTextStream& err) : err_(err) {}
     QString outputPath;
+    QString prefix; // names the file in a batch
     int messages = 0;
 
     platform::Answer message(QWidget*, const platform::MessageRequest& request) override {
         ++messages;
-        err_ << request.text << '\n';
+        err_ << prefix << request.text << '\n';
         err_.flush();
         return platform::Answer::Ok;
     }
@@ -189,59 +196,33 @@ bool openPicture(EditorDocument& doc, const QString& path, CliEnvironment& env) 
     return InstallLoadedImage(doc, planes, env);
 }
 
-int convert(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    if (wantsHelp(arguments)) {
-        out << ConvertUsage;
-        return ExitOk;
-    }
-    QStringList paths;
+struct ConvertOptions {
     int image = 0;
     QPoint hotSpot;
     bool keepOthers = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QStringLiteral("--image") || a == QStringLiteral("--hotspot")) {
-            if (i + 1 >= arguments.size())
-                return usageError(err, a + QStringLiteral(" needs a value"), ConvertUsage);
-            const QString value = arguments[++i];
-            if (a == QStringLiteral("--image")) {
-                bool ok = false;
-                image = value.toInt(&ok);
-                if (!ok || image < 0)
-                    return usageError(err, QStringLiteral("--image takes a number from 0"),
-                                      ConvertUsage);
-            } else {
-                const auto point = parseHotSpot(value);
-                if (!point)
-                    return usageError(err, QStringLiteral("--hotspot takes X,Y"), ConvertUsage);
-                hotSpot = *point;
-            }
-        } else if (a == QStringLiteral("--keep-others")) {
-            keepOthers = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            return usageError(err, QStringLiteral("unknown option ") + a, ConvertUsage);
-        } else {
-            paths << a;
-        }
-    }
-    if (paths.size() != 2)
-        return usageError(err, QStringLiteral("convert takes INPUT and OUTPUT"), ConvertUsage);
-    const QString input = QFileInfo(paths[0]).absoluteFilePath();
-    const QString output = QFileInfo(paths[1]).absoluteFilePath();
-    const QString kind = QFileInfo(output).suffix().toLower();
-    if (kind != QStringLiteral("ico") && kind != QStringLiteral("cur") &&
-        kind != QStringLiteral("bmp"))
-        return usageError(err, QStringLiteral("OUTPUT must end in .ico, .cur or .bmp"),
-                          ConvertUsage);
+};
 
+// One file's outcome: ExitOk, ExitRefused (the editor's message is already on standard error)
+// or ExitUsage with the problem, which the caller reports in its own form.
+struct FileOutcome {
+    int status = ExitOk;
+    QString problem;
+};
+
+FileOutcome convertFile(const QString& inputPath, const QString& outputPath, const QString& kind,
+                        const ConvertOptions& options, QTextStream& err,
+                        const QString& messagePrefix) {
+    const QString input = QFileInfo(inputPath).absoluteFilePath();
+    const QString output = QFileInfo(outputPath).absoluteFilePath();
     auto doc = std::make_unique<EditorDocument>();
     CreateSharedBitmaps(*doc);
     ModPalette palettes;
     FillStandardPalettes(palettes);
     ModPixmoorFileIO fileIO;
     CliEnvironment env(err);
-    env.imageIndex = image;
-    env.hotSpot = hotSpot;
+    env.prompter_.prefix = messagePrefix;
+    env.imageIndex = options.image;
+    env.hotSpot = options.hotSpot;
     env.prompter_.outputPath = output;
 
     // Open.
@@ -252,33 +233,129 @@ int convert(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         doc->OpenSucceeded = false;
         MnuOpen(*doc, fileIO, env);
         if (env.imageCount)
-            return usageError(err,
-                              QStringLiteral("--image %1: the file holds %2 images")
-                                  .arg(image)
-                                  .arg(*env.imageCount),
-                              ConvertUsage);
-        if (env.prompter_.messages > 0) return ExitRefused;
-        if (!env.imageAsked && image != 0)
-            return usageError(err, QStringLiteral("--image %1: the file holds 1 image").arg(image),
-                              ConvertUsage);
+            return {ExitUsage, QStringLiteral("--image %1: the file holds %2 images")
+                                   .arg(options.image)
+                                   .arg(*env.imageCount)};
+        if (env.prompter_.messages > 0) return {ExitRefused, {}};
+        if (!env.imageAsked && options.image != 0)
+            return {ExitUsage,
+                    QStringLiteral("--image %1: the file holds 1 image").arg(options.image)};
     } else if (!openPicture(*doc, input, env)) {
-        return ExitRefused;
+        return {ExitRefused, {}};
     }
-    if (hotSpot.x() > doc->PixelMax || hotSpot.y() > doc->PixelMax)
-        return usageError(
-            err, QStringLiteral("--hotspot lies outside the %1 x %1 image").arg(doc->IconSize),
-            ConvertUsage);
+    if (options.hotSpot.x() > doc->PixelMax || options.hotSpot.y() > doc->PixelMax)
+        return {ExitUsage,
+                QStringLiteral("--hotspot lies outside the %1 x %1 image").arg(doc->IconSize)};
 
     // Save, with the command the extension names.
     if (kind == QStringLiteral("ico")) {
-        if (!keepOthers) doc->MultiImageSource = false;
+        if (!options.keepOthers) doc->MultiImageSource = false;
         MnuSaveAs(*doc, palettes, fileIO, env);
     } else if (kind == QStringLiteral("cur")) {
         MnuSaveAsCursor(*doc, palettes, fileIO, env);
     } else {
         MnuSaveAsBitmap(*doc, palettes, fileIO, env);
     }
-    return env.prompter_.messages > 0 ? ExitRefused : ExitOk;
+    return {env.prompter_.messages > 0 ? ExitRefused : ExitOk, {}};
+}
+
+bool isOutputKind(const QString& kind) {
+    return kind == QStringLiteral("ico") || kind == QStringLiteral("cur") ||
+           kind == QStringLiteral("bmp");
+}
+
+// Every INPUT into DIR/<name>.KIND in one run: each file as the single-file form converts it,
+// a refused file named on standard error and the others still done.
+int convertBatch(const QStringList& inputs, const QString& kind, const QString& outDir,
+                 const ConvertOptions& options, QTextStream& err) {
+    const QFileInfo folder(outDir);
+    if (!folder.isDir()) {
+        err << outDir << ": no such folder\n";
+        return ExitRefused;
+    }
+    int status = ExitOk;
+    QSet<QString> written;
+    for (const QString& input : inputs) {
+        const QString output =
+            folder.absoluteFilePath() + u'/' + QFileInfo(input).completeBaseName() + u'.' + kind;
+        // Two inputs of one name would write one output: the second is refused, never lost.
+        if (written.contains(output)) {
+            err << input << ": " << QFileInfo(output).fileName()
+                << " was already written from an earlier INPUT\n";
+            status = ExitRefused;
+            continue;
+        }
+        const FileOutcome outcome = convertFile(input, output, kind, options, err, input + ": ");
+        if (outcome.status == ExitOk) {
+            written.insert(output);
+            continue;
+        }
+        if (!outcome.problem.isEmpty()) err << input << ": " << outcome.problem << '\n';
+        status = ExitRefused;
+    }
+    err.flush();
+    return status;
+}
+
+int convert(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (wantsHelp(arguments)) {
+        out << ConvertUsage;
+        return ExitOk;
+    }
+    QStringList paths;
+    ConvertOptions options;
+    QString to, outDir;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--image") || a == QStringLiteral("--hotspot") ||
+            a == QStringLiteral("--to") || a == QStringLiteral("--out-dir")) {
+            if (i + 1 >= arguments.size())
+                return usageError(err, a + QStringLiteral(" needs a value"), ConvertUsage);
+            const QString value = arguments[++i];
+            if (a == QStringLiteral("--image")) {
+                bool ok = false;
+                options.image = value.toInt(&ok);
+                if (!ok || options.image < 0)
+                    return usageError(err, QStringLiteral("--image takes a number from 0"),
+                                      ConvertUsage);
+            } else if (a == QStringLiteral("--hotspot")) {
+                const auto point = parseHotSpot(value);
+                if (!point)
+                    return usageError(err, QStringLiteral("--hotspot takes X,Y"), ConvertUsage);
+                options.hotSpot = *point;
+            } else if (a == QStringLiteral("--to")) {
+                to = value.toLower();
+                if (!isOutputKind(to))
+                    return usageError(err, QStringLiteral("--to takes ico, cur or bmp"),
+                                      ConvertUsage);
+            } else {
+                outDir = value;
+            }
+        } else if (a == QStringLiteral("--keep-others")) {
+            options.keepOthers = true;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            return usageError(err, QStringLiteral("unknown option ") + a, ConvertUsage);
+        } else {
+            paths << a;
+        }
+    }
+    if (!to.isEmpty() || !outDir.isEmpty()) {
+        if (to.isEmpty() || outDir.isEmpty())
+            return usageError(err, QStringLiteral("--to and --out-dir go together"), ConvertUsage);
+        if (paths.isEmpty())
+            return usageError(err, QStringLiteral("convert --to needs at least one INPUT"),
+                              ConvertUsage);
+        return convertBatch(paths, to, outDir, options, err);
+    }
+    if (paths.size() != 2)
+        return usageError(err, QStringLiteral("convert takes INPUT and OUTPUT"), ConvertUsage);
+    const QString kind = QFileInfo(paths[1]).suffix().toLower();
+    if (!isOutputKind(kind))
+        return usageError(err, QStringLiteral("OUTPUT must end in .ico, .cur or .bmp"),
+                          ConvertUsage);
+    const FileOutcome outcome = convertFile(paths[0], paths[1], kind, options, err, {});
+    if (outcome.status == ExitUsage) return usageError(err, outcome.problem, ConvertUsage);
+    return outcome.status;
 }
 
 } // namespace
