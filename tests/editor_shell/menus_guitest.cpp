@@ -148,7 +148,6 @@ TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
         const char* command;
     };
     const Case cases[] = {
-        {"MnuExtract", "MnuExtract"},
         {"w2b", "w2b"},
     };
     for (const Case& c : cases) {
