@@ -442,6 +442,9 @@ void EmfPlayer::play(std::uint32_t type, const RecordBytes& p) {
             dc_.fillRegion(*region, *brush);
         break;
     }
+    case 74: // PaintRgn: the selected brush
+        if (const auto region = regionAt(p, 28, p.u32(24))) dc_.paintRegion(*region);
+        break;
     case 75: {
         const qint64 size = p.u32(8);
         const int mode = int(p.u32(12));

@@ -226,6 +226,15 @@ QRegion GdiDevice::referenceRegion(const QList<QRectF>& rects) const {
     return region;
 }
 
+QRegion GdiDevice::logicalRegion(const QList<QRectF>& rects) const {
+    QRegion region;
+    for (const QRectF& r : rects) {
+        const QPointF a = devRounded(r.topLeft()), b = devRounded(r.bottomRight());
+        region += normalisedBox(a, b).toRect().intersected(target_.rect());
+    }
+    return region;
+}
+
 void GdiDevice::setClipRegion(const std::optional<QRegion>& region, int mode) {
     const QRegion all(target_.rect());
     const QRegion base = s_.clip ? *s_.clip : all;

@@ -108,6 +108,8 @@ public:
     void setClipRegion(const std::optional<QRegion>& region, int mode); // RGN_* modes
     // Rectangles as left, top, right and bottom, the right and bottom edges excluded.
     QRegion referenceRegion(const QList<QRectF>& rects) const;
+    // Rectangles in logical units, mapped as the calls map boxes.
+    QRegion logicalRegion(const QList<QRectF>& rects) const;
 
     // --- drawing
     void moveTo(QPointF p);
@@ -127,7 +129,8 @@ public:
                        std::uint32_t rop);
     void gradientRect(const QRectF& logical, QRgb from, QRgb to, bool vertical);
     void gradientTriangle(const QPointF p[3], const QRgb c[3]);
-    void fillRegion(const QRegion& referenceRegion, const LogBrush& brush);
+    void fillRegion(const QRegion& region, const LogBrush& brush); // target pixels
+    void paintRegion(const QRegion& region) { fillRegion(region, s_.brush); }
     void floodFill(QPointF p, QRgb colour, bool surface);
 
     // ExtTextOut: options ETO_OPAQUE (2) and ETO_CLIPPED (4) with the rectangle; advances in

@@ -16,7 +16,32 @@ namespace {
 constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr int MaxObjects = 65535;
 
-using GdiObject = std::variant<std::monostate, LogPen, LogBrush, LogFont>;
+// A region object: its rectangles in logical units.
+struct WmfRegion {
+    QList<QRectF> rects;
+};
+
+using GdiObject = std::variant<std::monostate, LogPen, LogBrush, LogFont, WmfRegion>;
+
+constexpr int MaxRegionRects = 4096;
+
+// The scans of a region record: each a count of x values, the top and bottom of its band, the
+// left and right of each piece, and the count again.
+WmfRegion regionAt(const RecordBytes& p) {
+    WmfRegion region;
+    const int scans = p.i16(10);
+    qint64 at = 22;
+    for (int i = 0; i < scans && region.rects.size() < MaxRegionRects; ++i) {
+        const qint64 count = p.u16(at);
+        if (count % 2 || !p.has(at, 8 + count * 2)) break;
+        const int top = p.i16(at + 2), bottom = p.i16(at + 4);
+        for (qint64 k = 0; k + 1 < count && region.rects.size() < MaxRegionRects; k += 2)
+            region.rects << QRectF(QPointF(p.i16(at + 6 + 2 * k), top),
+                                   QPointF(p.i16(at + 8 + 2 * k), bottom));
+        at += 8 + count * 2;
+    }
+    return region;
+}
 
 struct Record {
     std::uint16_t function;
@@ -48,6 +73,14 @@ public:
 private:
     void create(GdiObject object);
     void select(int index);
+    const WmfRegion* region(int index) const {
+        if (index < 0 || size_t(index) >= used_.size() || !used_[size_t(index)]) return nullptr;
+        return std::get_if<WmfRegion>(&objects_[size_t(index)]);
+    }
+    const LogBrush* brush(int index) const {
+        if (index < 0 || size_t(index) >= used_.size() || !used_[size_t(index)]) return nullptr;
+        return std::get_if<LogBrush>(&objects_[size_t(index)]);
+    }
     void text(QPointF at, const QByteArray& bytes, const std::vector<double>& dx,
               std::uint32_t options, const std::optional<QRectF>& rect);
     void dibBlit(const RecordBytes& p, qint64 dibAt, int usage, QRectF dest, QRect source,
@@ -268,9 +301,19 @@ void WmfPlayer::play(const Record& r) {
         break;
     }
     case 0x01F9: // a pattern from a device bitmap: kept as an empty slot
-    case 0x00F7: // palettes and regions take slots too
-    case 0x06FF:
+    case 0x00F7: // palettes take slots too
         create(std::monostate{});
+        break;
+    case 0x06FF:
+        create(regionAt(p));
+        break;
+    case 0x0228: // FillRegion: region, brush
+        if (const WmfRegion* r = region(p.u16(0)))
+            if (const LogBrush* b = brush(p.u16(2)))
+                dc_.fillRegion(dc_.logicalRegion(r->rects), *b);
+        break;
+    case 0x012B: // PaintRegion: the selected brush
+        if (const WmfRegion* r = region(p.u16(0))) dc_.paintRegion(dc_.logicalRegion(r->rects));
         break;
     case 0x012D:
         select(p.u16(0));
@@ -368,8 +411,11 @@ void WmfPlayer::play(const Record& r) {
     case 0x0220:
         dc_.offsetClip(pointAt(p, 0));
         break;
-    case 0x012C:
-        dc_.setClipRegion(std::nullopt, 5);
+    case 0x012C: // a region as the clip; anything else clears it
+        if (const WmfRegion* r = region(p.u16(0)))
+            dc_.setClipRegion(dc_.logicalRegion(r->rects), 5);
+        else
+            dc_.setClipRegion(std::nullopt, 5);
         break;
     default:
         break; // palettes, escapes, regions and the rest draw nothing here

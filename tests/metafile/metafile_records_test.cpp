@@ -48,6 +48,20 @@ QByteArray stripedClip() {
     return emf(clip + region + emfRecord(27, {10, 0}) + emfRecord(54, {10, 60}));
 }
 
+// A region of two bands (10..30 x 10..20 and 50..70 x 40..60) made the clip, then a red fill
+// of everything, then the region filled blue through FillRegion with its own brush.
+QByteArray wmfRegion(bool fillIt) {
+    const QByteArray region =
+        wmfRecord(0x06FF, {0,  6,  0,  0,  0, 2, 2,  10, 10, 70, 60, /* scans */ 2,
+                           10, 20, 10, 30, 2, 2, 40, 60, 50, 70, 2});
+    QByteArray records = nullPen() + region + wmfFilledRectangle(Red, 2, 0, 0, 0, 0);
+    if (fillIt)
+        records += wmfRecord(0x02FC, {0, 0, 0x00FF, 0}) + wmfRecord(0x0228, {1, 3});
+    else
+        records += wmfRecord(0x012C, {1}) + wmfRecord(0x041B, {100, 100, 0, 0});
+    return placeableWmf(records + wmfEnd());
+}
+
 struct Probe {
     int x, y;
     QRgb colour;
@@ -102,6 +116,10 @@ const RecordCase Cases[] = {
          emfRecord(39, {1, 0, std::int32_t(Blue), 0}) + emfRecord(37, {1}) +
          emfRecord(37, {std::int32_t(0x80000008)}) + emfRecord(43, {0, 0, 99, 99})),
      {{10, 50, B}, {49, 50, B}, {50, 50, W}}},
+    {"wmf_region_clip",
+     wmfRegion(false),
+     {{10, 10, R}, {29, 19, R}, {30, 15, W}, {20, 20, W}, {50, 40, R}, {69, 59, R}, {40, 50, W}}},
+    {"wmf_fill_region", wmfRegion(true), {{15, 15, B}, {60, 50, B}, {40, 30, W}, {80, 80, W}}},
     {"emf_many_rectangle_clip",
      stripedClip(),
      {{10, 0, K}, {10, 1, W}, {10, 38, K}, {10, 39, W}, {10, 40, W}, {10, 50, W}}},
