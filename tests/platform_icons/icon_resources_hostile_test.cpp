@@ -111,6 +111,21 @@ TEST(Hostile, ResourceDirectoriesThatLieAreCutShort) {
     EXPECT_EQ(probe(withField(pe, 0x44 + 2, 0xFFFF, 2), false), -1);
 }
 
+TEST(Hostile, AGroupIsReadUpTo256Entries) {
+    // 300 entries: the first 299 name a 16-pixel image, the last one a 32-pixel image that the
+    // pick would prefer. Past 256 entries the group is not read on.
+    Resources r;
+    r.icons = {{1, solid(16, 16, 4, 0x0000FF)}, {2, solid(32, 32, 4, 0x00FF00)}};
+    std::vector<int> ids(299, 1);
+    ids.push_back(2);
+    r.groups = {Group{{}, 1, {ids}}};
+    const auto file = IconResourceFile::fromBytes(peFile(r, false), false);
+    ASSERT_TRUE(file);
+    const auto icon = file->icon(0);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->colourAt(5, 5), 0x0000FF);
+}
+
 TEST(Hostile, NeAlignmentShiftsBeyondReasonAreRefused) {
     const QByteArray ne = readData(QStringLiteral("nsis-icons.icl"));
     const int header =
