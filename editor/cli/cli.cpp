@@ -273,11 +273,17 @@ int convertBatch(const QStringList& inputs, const QString& kind, const QString& 
         err << outDir << ": no such folder\n";
         return ExitRefused;
     }
+    // The save commands move the working folder to what they saved: relative names are
+    // resolved once, before the first file.
+    const QString outFolder = folder.absoluteFilePath();
+    QStringList absolute;
+    for (const QString& input : inputs)
+        absolute << QFileInfo(input).absoluteFilePath();
     int status = ExitOk;
     QSet<QString> written;
-    for (const QString& input : inputs) {
-        const QString output =
-            folder.absoluteFilePath() + u'/' + QFileInfo(input).completeBaseName() + u'.' + kind;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString& input = inputs[i];
+        const QString output = outFolder + u'/' + QFileInfo(input).completeBaseName() + u'.' + kind;
         // Two inputs of one name would write one output: the second is refused, never lost.
         if (written.contains(output)) {
             err << input << ": " << QFileInfo(output).fileName()
@@ -285,7 +291,8 @@ int convertBatch(const QStringList& inputs, const QString& kind, const QString& 
             status = ExitRefused;
             continue;
         }
-        const FileOutcome outcome = convertFile(input, output, kind, options, err, input + ": ");
+        const FileOutcome outcome =
+            convertFile(absolute[i], output, kind, options, err, input + QStringLiteral(": "));
         if (outcome.status == ExitOk) {
             written.insert(output);
             continue;

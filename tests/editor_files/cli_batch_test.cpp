@@ -95,6 +95,42 @@ TEST(LumiskCliBatch, OptionsApplyToEveryFileAndAllGoodIsSuccess) {
     }
 }
 
+TEST(LumiskCliBatch, PicturesByRelativeNamesAllConvert) {
+    // The save commands move the working folder; the later names must still be found.
+    QTemporaryDir work;
+    QDir().mkpath(work.filePath("png"));
+    QDir().mkpath(work.filePath("single"));
+    QDir().mkpath(work.filePath("batch"));
+    QStringList inputs;
+    for (const int size : {16, 32, 48, 32}) {
+        QImage picture(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                picture.setPixel(x, y,
+                                 qRgba(x * 5, y * 5, inputs.size() * 60, (x + y) % 7 ? 255 : 0));
+        inputs << QStringLiteral("png/p%1.png").arg(inputs.size());
+        ASSERT_TRUE(picture.save(work.filePath(inputs.back())));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    for (const QString& input : inputs) {
+        QDir::setCurrent(work.path());
+        EXPECT_EQ(run({"convert", input, "single/" + QFileInfo(input).completeBaseName() + ".ico"})
+                      .status,
+                  0);
+    }
+    QDir::setCurrent(work.path());
+    const Outcome all = run(QStringList{"convert", "--to", "ico", "--out-dir", "batch"} + inputs);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    for (const QString& input : inputs) {
+        const QString name = QFileInfo(input).completeBaseName() + ".ico";
+        const QByteArray bytes = readFile(work.filePath("batch/" + name));
+        EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
+        EXPECT_EQ(bytes, readFile(work.filePath("single/" + name))) << name.toStdString();
+    }
+}
+
 TEST(LumiskCliBatch, RefusalsNameTheirFileAndTheOthersAreDone) {
     QTemporaryDir work, out;
     const QString missing = work.filePath("missing.ico");
