@@ -118,3 +118,42 @@ ours = ($mid - $start) / $files * 1e6
 peer = ($end - $mid) / $files * 1e6
 print(f'lumisk-cli convert vs icotool -c ($files files, per file)\t{ours:.0f} us\t{peer:.0f} us\t{ours / peer:.2f}')
 "
+
+# One run for every file against the loop of icotool -c (target: at least 10 times faster).
+mkdir -p "$work/batch"
+start=$(seconds)
+"$cli" convert --to ico --out-dir "$work/batch" "$work"/png/*.png
+batch_end=$(seconds)
+"$python" -c "
+ours = ($batch_end - $start) * 1e3
+peer = ($end - $mid) * 1e3
+print(f'lumisk-cli convert --to ico of $files files in one run vs a loop of icotool -c (target ratio <= 0.1)\t{ours:.0f} ms\t{peer:.0f} ms\t{ours / peer:.3f}')
+"
+
+# One file, whole process, median of 41 runs (target: no slower than icotool -c).
+one() {
+  local times="" t0 t1
+  for _ in $(seq 1 41); do
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || true
+    t1=$(date +%s%N)
+    times+="$(((t1 - t0) / 1000)) "
+  done
+  echo "$times" | tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+}
+o=$(one "$cli" convert "$work/png/f0001.png" "$work/one.ico")
+p=$(one icotool -c -o "$work/one-peer.ico" "$work/png/f0001.png")
+printf 'lumisk-cli convert of one file vs icotool -c (target ratio <= 1)\t%s us\t%s us\t%s\n' \
+  "$o" "$p" "$(awk -v a="$o" -v b="$p" 'BEGIN {printf "%.2f", a / b}')"
+
+# Listing the images, one run per file.
+start=$(seconds)
+for f in "$work"/ours/*.ico; do "$cli" info "$f" >/dev/null; done
+mid=$(seconds)
+for f in "$work"/ours/*.ico; do icotool -l "$f" >/dev/null; done
+end=$(seconds)
+"$python" -c "
+ours = ($mid - $start) / $files * 1e6
+peer = ($end - $mid) / $files * 1e6
+print(f'lumisk-cli info vs icotool -l ($files files, per file)\t{ours:.0f} us\t{peer:.0f} us\t{ours / peer:.2f}')
+"
