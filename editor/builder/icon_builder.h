@@ -4,6 +4,7 @@
 // block, copied byte for byte from the source file. Building writes the used slots from 11 down
 // to 0 as one icon file with the image offsets patched.
 
+#include "editor/files/file_messages.h"
 #include "editor/files/ico_reader.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ int BuilderSlotFor(int size, int bitCount);
 int BuilderSlotSize(int slot);
 int BuilderSlotBits(int slot);
 
-inline const QString BuilderTitle = QStringLiteral("Vantorel图标工作室");
+inline const QString BuilderTitle = ProductTitle;
 inline const QString BuilderFullMessage =
     QStringLiteral("A maximum of ten icons has been reached.\n\n如果您想删除图标,请右击图标.");
 inline const QString BuilderLoadFailedMessage = QStringLiteral("无法读取图标资源.");

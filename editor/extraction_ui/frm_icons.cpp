@@ -3,6 +3,7 @@
 #include "common/twips.h"
 #include "editor/dialogs/dialog_file_environment.h"
 #include "editor/dialogs/dialog_placement.h"
+#include "editor/files/file_messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -203,7 +204,7 @@ void FrmIcons::CmdBrowse_Click() {
         // The grid, the source and its count stay those of the file shown.
         platform::MessageRequest request;
         request.text = chosen.FileTitle + QStringLiteral(" 没有包含任何图标.");
-        request.title = QStringLiteral("Vantorel图标工作室");
+        request.title = ProductTitle;
         request.icon = platform::MessageIcon::Information;
         platform::prompter().message(this, request);
     }

@@ -1,5 +1,6 @@
 #include "editor/shell/command_line.h"
 
+#include "editor/files/file_messages.h"
 #include "platform/display_info.h"
 
 namespace lumisk {
@@ -15,8 +16,7 @@ platform::MessageRequest warning(const QString& text, const QString& title) {
     return request;
 }
 
-const QString ErrorTitle = QStringLiteral("Vantorel图标工作室 - 错误");
-const QString OperationErrorTitle = QStringLiteral("Vantorel图标工作室 - 操作错误");
+const QString OperationErrorTitle = ProductTitle + QStringLiteral(" - 操作错误");
 
 } // namespace
 

@@ -26,29 +26,29 @@ void drawTool(QPainter& p, int index) {
     const QRect box(3, 4, 18, 12);
     p.setPen(QPen(Ink, 1));
     switch (index) {
-    case 0: // selection: a dashed box
+    case ToolSelect: // selection: a dashed box
         p.setPen(QPen(Ink, 1, Qt::DashLine));
         p.drawRect(box);
         break;
-    case 1: // pencil
+    case ToolPencil:
         p.setPen(QPen(Ink, 2));
         p.drawLine(5, 17, 18, 4);
         p.setPen(QPen(QColor(0xFF, 0xD0, 0x40), 2));
         p.drawLine(7, 15, 16, 6);
         break;
-    case 2: // eraser
+    case ToolEraser:
         p.setBrush(Qt::white);
         p.drawRect(5, 7, 14, 8);
         p.setBrush(Tint);
         p.drawRect(5, 7, 5, 8);
         break;
-    case 3: // colour picker: a dropper
+    case ToolPicker: // colour picker: a dropper
         p.setPen(QPen(Ink, 2));
         p.drawLine(6, 17, 14, 9);
         p.setBrush(Ink);
         p.drawEllipse(QPoint(17, 6), 3, 3);
         break;
-    case 4: { // fill: a tilted bucket with a drop
+    case ToolFill: { // fill: a tilted bucket with a drop
         QPainterPath bucket;
         bucket.moveTo(5, 9);
         bucket.lineTo(12, 3);
@@ -61,29 +61,29 @@ void drawTool(QPainter& p, int index) {
         p.drawEllipse(QPoint(19, 15), 2, 2);
         break;
     }
-    case 5: // line
+    case ToolLine:
         p.setPen(QPen(Ink, 2));
         p.drawLine(4, 16, 20, 4);
         break;
-    case 6:
+    case ToolRectangle:
         p.drawRect(box);
         break;
-    case 7:
+    case ToolEllipse:
         p.drawEllipse(box);
         break;
-    case 8:
+    case ToolSolidRectangle:
         p.setBrush(Ink);
         p.drawRect(box);
         break;
-    case 9:
+    case ToolSolidEllipse:
         p.setBrush(Ink);
         p.drawEllipse(box);
         break;
-    case 10:
+    case ToolFilledRectangle:
         p.setBrush(Tint);
         p.drawRect(box);
         break;
-    case 11:
+    case ToolFilledEllipse:
         p.setBrush(Tint);
         p.drawEllipse(box);
         break;

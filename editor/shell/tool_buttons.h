@@ -2,6 +2,8 @@
 // The twelve tool buttons OptTool(0..11) beside the canvas: their pictures and tooltips, and the
 // hook that keeps the keyboard focus away from them.
 
+#include "editor/tools/tool_table.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -11,7 +13,7 @@ class QAbstractButton;
 
 namespace lumisk {
 
-inline constexpr int ToolCount = 12;
+inline constexpr int ToolCount = ToolTotal;
 
 QString ToolTooltip(int index);
 // The tool's picture on its button.
