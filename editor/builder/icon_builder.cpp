@@ -1,8 +1,8 @@
 #include "editor/builder/icon_builder.h"
 
+#include "editor/files/ico_writer.h"
 #include "platform/atomic_file.h"
-
-#include <QtEndian>
+#include "platform/little_endian.h"
 
 namespace lumisk {
 
@@ -21,10 +21,11 @@ BuilderLoad refused(Outcome outcome, const QString& message) {
 }
 
 std::uint16_t u16At(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::uint16_t>(b.constData() + at);
+    return platform::le::read16(reinterpret_cast<const unsigned char*>(b.constData()) + at);
 }
 std::int32_t i32At(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<std::int32_t>(b.constData() + at);
+    return std::int32_t(
+        platform::le::read32(reinterpret_cast<const unsigned char*>(b.constData()) + at));
 }
 
 // The icon as DrawIconEx draws it: the background kept where the mask is white, the colour
@@ -126,14 +127,7 @@ QByteArray IconBuilder::Build() const {
     const int n = Used();
     QByteArray out;
     out.reserve(6 + EntryBytes * n + 7336 * n);
-    const auto put16 = [&out](std::uint16_t v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    put16(0);
-    put16(1);
-    put16(std::uint16_t(n));
+    icofile::AppendDirHeader(out, 1, std::uint16_t(n));
     for (int s = BuilderSlots - 1; s >= 0; --s)
         if (slots_[s].used) out.append(slots_[s].entry);
     for (int s = BuilderSlots - 1; s >= 0; --s)
@@ -143,7 +137,7 @@ QByteArray IconBuilder::Build() const {
     std::uint32_t offset = 6 + EntryBytes * n;
     for (int s = BuilderSlots - 1; s >= 0; --s) {
         if (!slots_[s].used) continue;
-        qToLittleEndian(offset, out.data() + field);
+        platform::le::patch32(out, field, offset);
         field += EntryBytes;
         offset += std::uint32_t(ImageBlockBytes[s]);
     }

@@ -180,22 +180,32 @@ QByteArray encodeSingle(std::uint16_t type, std::uint16_t field10, std::uint16_t
     const int size = colour.width();
     QByteArray out;
     out.reserve(SingleImageOffset + image.size());
-    append16(out, 0);
-    append16(out, type);
-    append16(out, 1);
-    put8(out, unsigned(size));
-    put8(out, unsigned(size));
-    put8(out, 0); // colour count: 0 for every depth
-    put8(out, 0);
-    append16(out, field10);
-    append16(out, field12);
-    append32(out, std::uint32_t(image.size()));
-    append32(out, SingleImageOffset);
+    AppendDirHeader(out, type, 1);
+    // The colour count is 0 for every depth.
+    AppendDirEntry(out, {std::uint8_t(size), std::uint8_t(size), 0, 0, field10, field12,
+                         std::uint32_t(image.size()), SingleImageOffset});
     out.append(image);
     return out;
 }
 
 } // namespace
+
+void AppendDirHeader(QByteArray& out, std::uint16_t type, std::uint16_t count) {
+    append16(out, 0);
+    append16(out, type);
+    append16(out, count);
+}
+
+void AppendDirEntry(QByteArray& out, const IconDirEntry& entry) {
+    put8(out, entry.width);
+    put8(out, entry.height);
+    put8(out, entry.colourCount);
+    put8(out, entry.reserved);
+    append16(out, entry.planes);
+    append16(out, entry.bitCount);
+    append32(out, entry.bytesInRes);
+    append32(out, entry.imageOffset);
+}
 
 QByteArray EncodeIconImage(const platform::Surface& mask, const platform::Surface& colour,
                            int iconDepth, ModPalette& palettes, std::uint32_t imageSizeField) {

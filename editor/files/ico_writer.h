@@ -5,6 +5,7 @@
 // replaced atomically: a failed write leaves the old file whole.
 
 #include "editor/document/palette.h"
+#include "editor/files/ico_reader.h"
 #include "platform/surface.h"
 
 #include <QByteArray>
@@ -12,6 +13,11 @@
 #include <cstdint>
 
 namespace lumisk::icofile {
+
+// The icon directory every icon and cursor file starts with: the 6-byte header (type 1 an icon,
+// 2 a cursor) and one 16-byte entry per image. Every writer of those files writes them here.
+void AppendDirHeader(QByteArray& out, std::uint16_t type, std::uint16_t count);
+void AppendDirEntry(QByteArray& out, const IconDirEntry& entry);
 
 // The image block of an icon or cursor: bitmap header (its image size field as given), palette,
 // colour plane, mask plane. Palette256 is rebuilt from the colour plane for 8 bits. Empty when

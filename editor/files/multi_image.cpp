@@ -19,7 +19,6 @@ const QString PathNotFound = QStringLiteral("路径未找到");
 const QString AccessError = QStringLiteral("路径/文件访问错误");
 const QString FileTooLarge = QStringLiteral("文件太大");
 
-using platform::le::append32;
 using platform::le::patch32;
 
 QString writeFailure(const QString& path) {
@@ -64,16 +63,8 @@ std::optional<QByteArray> ComposeMultiImageFile(const QByteArray& source, int ch
     out.append(source.constData(), IconDirHeaderSize);
 
     const auto firstImage = std::uint32_t(IconDirHeaderSize + IconDirEntrySize * n);
-    out.append(char(width & 0xFF));
-    out.append(char(height & 0xFF));
-    out.append(char(0));
-    out.append(char(0));
-    out.append(char(1));
-    out.append(char(0));
-    out.append(char(bitCount & 0xFF));
-    out.append(char((bitCount >> 8) & 0xFF));
-    append32(out, std::uint32_t(editedImage.size()));
-    append32(out, firstImage);
+    AppendDirEntry(out, {std::uint8_t(width & 0xFF), std::uint8_t(height & 0xFF), 0, 0, 1,
+                         std::uint16_t(bitCount), std::uint32_t(editedImage.size()), firstImage});
 
     // The kept entries, offsets patched as their images are appended below.
     std::vector<qsizetype> offsetFields;
