@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 
@@ -273,6 +276,12 @@ int convertBatch(const QStringList& inputs, const QString& kind, const QString& 
         err << outDir << ": no such folder\n";
         return ExitRefused;
     }
+#ifdef __GLIBC__
+    // Every file of a batch builds the same large drawing surfaces: keep the memory one file
+    // frees for the next instead of handing it back to the kernel and faulting it in again.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
     // The save commands move the working folder to what they saved: relative names are
     // resolved once, before the first file.
     const QString outFolder = folder.absoluteFilePath();
