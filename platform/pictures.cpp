@@ -129,6 +129,16 @@ bool gifComplete(const QByteArray& bytes) {
     return image && pos == size;
 }
 
+// The kind by its first bytes: only the kinds the programs offer, so Qt need not load and ask
+// every image plugin it has.
+QByteArray formatBySignature(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+    if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+    if (bytes.startsWith("BM")) return "bmp";
+    return {};
+}
+
 // Only the kinds the programs offer are read, whatever other readers Qt has installed: each of
 // them has a completeness check of its own.
 bool complete(const QByteArray& format, const QByteArray& bytes) {
@@ -153,10 +163,11 @@ QImage decode(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
 
     // The content decides the kind, as the Windows picture loader does; the name may lie.
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format().toLower();
+    const QByteArray format = formatBySignature(bytes);
     if (format.isEmpty()) return {};
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) return {};
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide) return {};
     if (!complete(format, bytes)) return {};
