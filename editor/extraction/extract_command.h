@@ -3,8 +3,8 @@
 // document without a file name. The window answers the questions through ExtractEnvironment;
 // tests and lumisk-cli answer them without windows.
 
-#include "editor/document/editor_document.h"
 #include "editor/canvas/reset.h"
+#include "editor/document/editor_document.h"
 #include "platform/icons/icon_resources.h"
 
 #include <QString>
