@@ -152,7 +152,10 @@ void GdiDevice::strokeOutline(const QPainterPath& penShape) {
                                           : Qt::RoundJoin);
     stroker.setMiterLimit(s_.miterLimit);
     const int style = int(s_.pen.style & 0xF);
-    if (style >= PS_DASH && style <= PS_DASHDOTDOT) {
+    // Dashes along a figure far larger than the picture would make millions of pieces: such a
+    // figure is drawn solid.
+    const double reach = 8.0 * (target_.width() + target_.height()) + 4096;
+    if (style >= PS_DASH && style <= PS_DASHDOTDOT && penShape.length() < reach) {
         QList<qreal> pattern;
         for (int d : dashPattern(style))
             pattern << std::max(1.0, d / 3.0);

@@ -207,6 +207,26 @@ const RefusalCase RefusalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Metafiles, Refused, ::testing::ValuesIn(RefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A dashed wide pen around an ellipse millions of pixels across: only its nearly straight top
+// crosses the picture, drawn solid (dashing the whole outline would take millions of pieces).
+TEST(MetafileHugeFigures, DashedOutlinesFarLargerThanThePictureAreDrawnSolid) {
+    const QByteArray file = emf(emfRecord(38, {1, 1, 3, 0, std::int32_t(Red)}) +
+                                emfRecord(37, {1}) + emfRecord(37, {std::int32_t(0x80000005)}) +
+                                emfRecord(42, {50 - 2000000, 50, 50 + 2000000, 4000050}));
+    const QImage picture = platform::renderMetafile(file);
+    ASSERT_FALSE(picture.isNull());
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(picture.pixel(x, 51), qRgb(255, 0, 0)) << x;
+
+    // The same figure the fuzzer found, from a file: it plays.
+    QString error;
+    EXPECT_FALSE(
+        platform::renderMetafile(
+            QStringLiteral(VANTOREL_TEST_DATA "/metafiles/fuzz_dashed_huge_ellipse.emf"), &error)
+            .isNull())
+        << error.toStdString();
+}
+
 TEST(MetafileFiles, OnlyRegularFilesWithinTheCapAreRead) {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("box.wmf"));
