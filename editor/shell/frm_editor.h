@@ -3,10 +3,10 @@
 // the tray icon; start-up (its load handler), the save-changes prompt, files arriving on the
 // command line or dropped on the window, and closing.
 
+#include "editor/canvas/reset.h"
 #include "editor/dialogs/dialog_file_environment.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/palette.h"
-#include "editor/canvas/reset.h"
 #include "editor/files/file_state.h"
 #include "editor/history/undo_redo.h"
 #include "editor/recent/recent_files.h"
@@ -98,11 +98,6 @@ public:
     QAction* MnuExit = nullptr;
     std::array<QAction*, 5> MnuRecent{};
 
-signals:
-    // A command whose work arrives with a later part of the editor was chosen; it does nothing
-    // else yet.
-    void pendingCommand(const QString& name);
-
 public slots:
     // Menu commands, named after their items. Control arrays take the item's index.
     void MnuIconSize_Click(int index);
@@ -189,7 +184,6 @@ private:
     void createControls();
     void createMenus();
     void wireMenuItem(QAction* item, const QString& name);
-    void pending(const char* name);
 
     // Closing: the checks and releases before the window goes (false keeps it open), then the
     // closing window.

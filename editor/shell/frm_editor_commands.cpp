@@ -96,10 +96,6 @@ void FrmEditor::wireMenuItem(QAction* item, const QString& name) {
     });
 }
 
-void FrmEditor::pending(const char* name) {
-    emit pendingCommand(QString::fromLatin1(name));
-}
-
 // File menu.
 
 void FrmEditor::MnuIconSize_Click(int index) {

@@ -79,7 +79,9 @@ TEST_F(FrmIconsTest, SixRowsOrMoreScroll) {
         EXPECT_EQ(dialog.PicIconsSurface.height(), c.height) << c.icons;
         EXPECT_EQ(dialog.PicIcons->height(), c.height) << c.icons;
         EXPECT_EQ(dialog.Vsb->isEnabled(), c.scrolls) << c.icons;
-        if (c.scrolls) EXPECT_EQ(dialog.Vsb->maximum(), c.maximum) << c.icons;
+        if (c.scrolls) {
+            EXPECT_EQ(dialog.Vsb->maximum(), c.maximum) << c.icons;
+        }
         EXPECT_EQ(dialog.Vsb->pageStep(), 38);
     }
     FrmIcons dialog(write(QStringLiteral("lib.dll"), libraryOf(60)), filterIndex);

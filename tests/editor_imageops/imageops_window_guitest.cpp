@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         load();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QImage icon() const { return planes(doc.PicMask, doc.PicImage); }
     std::size_t snapshots() const { return window->UndoRedo.UndoStack.size(); }
@@ -59,7 +59,7 @@ protected:
     QMenu* openWithAlt(Qt::Key key, const QString& name) {
         QTest::keyClick(window.get(), key, Qt::AltModifier);
         QMenu* menu = window->Submenu(name);
-        QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
         return menu;
     }
     QAction* item(const QString& name) { return window->MenuItem(name); }

@@ -133,7 +133,7 @@ TEST_F(ImageOpsOnX11, KeyboardScenarioOpenInvertTurnUndoRedoSaveReadsBackInPillo
         QMenu* opened = window->Submenu(QString::fromLatin1(menu));
         ASSERT_TRUE(QTest::qWaitFor([opened] { return opened->isVisible(); }, 3000)) << menu;
         QTest::keyClick(opened, item);
-        QTest::qWaitFor([opened] { return !opened->isVisible(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([opened] { return !opened->isVisible(); }, 3000)) << menu;
     };
     auto planes = [this] { return imageopstest::planes(doc.PicMask, doc.PicImage); };
     const QImage opened = planes();
@@ -160,7 +160,9 @@ TEST_F(ImageOpsOnX11, KeyboardScenarioOpenInvertTurnUndoRedoSaveReadsBackInPillo
             const QRgb was = original.pixel(x, y);
             const QRgb now = saved.pixel(s - 1 - y, x);
             ASSERT_EQ(qAlpha(now), qAlpha(was)) << x << "," << y;
-            if (qAlpha(was) == 255) ASSERT_EQ(now & 0xFFFFFF, ~was & 0xFFFFFF) << x << "," << y;
+            if (qAlpha(was) == 255) {
+                ASSERT_EQ(now & 0xFFFFFF, ~was & 0xFFFFFF) << x << "," << y;
+            }
         }
 }
 

@@ -41,14 +41,12 @@ protected:
 class EditorFixture : public ::testing::Test {
 protected:
     // The window, loaded with the given command line, over the standard palettes as the entry
-    // routine fills them. Its pending commands are recorded.
+    // routine fills them.
     lumisk::FrmEditor& load(const QString& commandLine = {}) {
         lumisk::FillStandardPalettes(palettes);
         lumisk::FrmEditorOptions options = quietOptions(programEnds);
         options.commandLine = commandLine;
         window = std::make_unique<lumisk::FrmEditor>(doc, palettes, options);
-        QObject::connect(window.get(), &lumisk::FrmEditor::pendingCommand,
-                         [this](const QString& name) { pending << name; });
         window->Form_Load();
         return *window;
     }
@@ -68,7 +66,6 @@ protected:
     lumisk::ModPalette palettes;
     std::unique_ptr<lumisk::FrmEditor> window;
     int programEnds = 0;
-    QStringList pending;
 };
 
 } // namespace shelltest

@@ -141,24 +141,6 @@ TEST_F(Menus, TheTrayIconGetsItsMenuAndTextAndBringsTheWindowBack) {
     EXPECT_TRUE(editor.isVisible());
 }
 
-TEST_F(Menus, CommandsOfLaterPartsAreReachedUnderTheirNames) {
-    auto& editor = load();
-    struct Case {
-        const char* item;
-        const char* command;
-    };
-    const Case cases[] = {
-        {"w2b", "w2b"},
-    };
-    for (const Case& c : cases) {
-        pending.clear();
-        QAction* item = editor.MenuItem(QString::fromLatin1(c.item));
-        ASSERT_NE(item, nullptr) << c.item;
-        item->trigger();
-        EXPECT_EQ(pending, QStringList{QString::fromLatin1(c.command)}) << c.item;
-    }
-}
-
 TEST_F(Menus, FunctionKeysStartTheCompanionProgramsBesideTheEditor) {
     // Stand-ins for the companions, in a private folder taken for the one the editor looks in
     // first, under the names it tries first (with ".exe", which the suite's own programs do not

@@ -42,7 +42,6 @@ TEST_F(ConverterItem, OpensTheConverterModallyOverTheMainWindow) {
     QDir::setCurrent(previous);
 
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(pending.contains(QStringLiteral("w2b")));
     ASSERT_EQ(prompter.inputs.size(), 1);
     EXPECT_EQ(prompter.inputs[0].defaultText,
               platform::applicationFolder() + QStringLiteral("/PLAN.BMP"));
