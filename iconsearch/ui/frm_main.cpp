@@ -60,7 +60,10 @@ frmMain::frmMain(std::unique_ptr<IconSource> source, QWidget* parent)
            px(DesignHeight) - 2 * common::DialogBorder - common::CaptionHeight);
 }
 
-frmMain::~frmMain() = default;
+// The viewer is a child; it goes first, while its destroyed() handler still finds a whole window.
+frmMain::~frmMain() {
+    delete viewer_;
+}
 
 void frmMain::createControls() {
     auto* client = new QWidget(this);
