@@ -7,6 +7,7 @@
 #include "editor_shell/editor_fixture.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "support/url_catcher.h"
 #include "support/when_shown.h"
 
 #include <QDesktopServices>
@@ -24,23 +25,7 @@ namespace {
 
 const QString SmallIcon = QStringLiteral(VANTOREL_TEST_DATA "/builder/s32-b4.ico");
 
-// Receives what the shell hands to the desktop instead of a browser or mail program.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+using testsupport::UrlCatcher;
 
 // The window over a private program folder (the shipped language files copied into it) and a
 // working folder put back afterwards.
@@ -295,5 +280,3 @@ TEST_F(ShellServices, EveryStartWritesTheAssociation) {
     doc.Modified = false;
     started->close();
 }
-
-#include "shell_services_guitest.moc"

@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 #include "support/scoped_env.h"
+#include "support/url_catcher.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -21,23 +22,7 @@ using platform::shellExecute;
 
 namespace {
 
-// Receives what the shell hands to the desktop instead of letting it start a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+using testsupport::UrlCatcher;
 
 bool writeFile(const QString& path, const QByteArray& bytes, bool executable) {
     QFile file(path);
@@ -261,5 +246,3 @@ TEST_F(Associations, ADesktopEntryWhoseProgramIsMissingIsPassedOver) {
               "[Default Applications]\ntext/plain=gone.desktop;hidden.desktop;\n", false);
     EXPECT_EQ(findExecutable(file("notes.txt", "plain words")), QString());
 }
-
-#include "shell_test.moc"
