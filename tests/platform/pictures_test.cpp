@@ -1,7 +1,9 @@
 #include "picture_pattern.h"
 #include "platform/pictures.h"
+#include "support/file_size_limit.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -256,6 +258,22 @@ TEST_F(Pictures, AFailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(saveBitmap(pattern(2, 2), old + "/inside.bmp")); // parent is a file
     EXPECT_FALSE(saveBitmap(pattern(2, 2), dir.filePath("no/such/folder.bmp")));
     EXPECT_EQ(readAll(old), QByteArray("old content"));
+}
+
+// The disk filling up halfway through the new bitmap: the old, larger one stays as it was.
+TEST_F(Pictures, AWriteFailingMidwayKeepsTheOldFileWhole) {
+    const QByteArray old(8192, 'o');
+    const QString path = put("old.bmp", old);
+    bool saved = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        saved = saveBitmap(pattern(100, 100), path); // 30,054 bytes
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"old.bmp"});
 }
 
 // A JPEG carrying a whole thumbnail in its EXIF segment holds the thumbnail's scan and end

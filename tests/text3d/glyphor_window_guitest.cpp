@@ -1,6 +1,7 @@
 // The glyphor window: start-up, the size fields, the two states, the settings panel's rules and
 // the dialogs.
 
+#include "support/file_size_limit.h"
 #include "text3d/filters.h"
 #include "text3d/render_text.h"
 #include "window_fixture.h"
@@ -402,6 +403,41 @@ TEST_F(WindowTest, SavingWritesThePersistentPictureWithoutThePreview) {
     EXPECT_TRUE(prompter.files.last().fileName.isEmpty());
     EXPECT_EQ(prompter.files.last().filter, "Windows位图文件|*.bmp");
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList{"logo.bmp"});
+}
+
+// The disk filling up halfway through the bitmap: the old file stays whole and the user is told,
+// from either state's save button.
+TEST_F(WindowTest, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
+    const QByteArray old(8192, 'o');
+    QTemporaryDir out;
+    const QString path = out.filePath("logo.bmp");
+    ASSERT_GT(qint64(persistent().width()) * persistent().height() * 3, 4096);
+    for (const bool designState : {false, true}) {
+        SCOPED_TRACE(designState);
+        if (designState) click(window.CmdSpezials);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        prompter.messages.clear();
+        prompter.answerFile(path).answer(platform::Answer::Ok);
+        {
+            const testsupport::FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.active());
+            click(window.CmdSave[designState ? 1 : 0]);
+        }
+        ASSERT_EQ(prompter.messages.size(), 1);
+        EXPECT_EQ(prompter.messages[0].text, "无法保存图像 " + path);
+        EXPECT_EQ(prompter.messages[0].title, "Vantorel3D文字编辑器");
+        EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(
+            QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"logo.bmp"});
+    }
 }
 
 TEST_F(WindowTest, FreehandToolsDrawIntoThePicture) {

@@ -165,7 +165,14 @@ void FrmLogoEditor::savePicture(bool menuForm) {
     const QString path = askFile(true, menuForm ? BitmapFilterMenu : BitmapFilter, true);
     if (path.isEmpty()) return;
     // The persistent picture: never a rubber band or preview on top of it.
-    platform::pictures::saveBitmap(picture.Pic[1].image(), path);
+    if (platform::pictures::saveBitmap(picture.Pic[1].image(), path)) return;
+    // The old file, if any, is still whole; the user must not take the picture for saved.
+    platform::MessageRequest failed;
+    failed.title = QStringLiteral("Vantorel3D文字编辑器");
+    failed.text = QStringLiteral("无法保存图像 ") + path;
+    failed.icon = platform::MessageIcon::Warning;
+    failed.buttons = platform::Buttons::Ok;
+    platform::prompter().message(this, failed);
 }
 
 void FrmLogoEditor::copyPicture() {
