@@ -205,9 +205,13 @@ void WMF2BMP::Command1_Click() {
     const platform::InputAnswer answer =
         platform::prompter().input(this, {source, QStringLiteral("保存为BMP位图"),
                                           wmf2bmp::ProposedPath(programFolder_, item->text())});
-    // Failures, a cancelled box included, are passed over in silence.
+    // A cancelled box is passed over in silence; a failed write is not, or it would pass for
+    // done (the old file, if any, is still whole).
     if (!answer.accepted || answer.text.isEmpty()) return;
-    wmf2bmp::SaveBitmap(picture_, answer.text);
+    if (wmf2bmp::SaveBitmap(picture_, answer.text)) return;
+    platform::prompter().message(this,
+                                 {QStringLiteral("无法保存位图 ") + answer.text,
+                                  QStringLiteral("保存为BMP位图"), platform::MessageIcon::Warning});
 }
 
 void WMF2BMP::Command2_Click() {

@@ -2,6 +2,7 @@
 // save through the input box and the drive message.
 
 #include "editor/wmf2bmp/frm_wmf2bmp.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompter.h"
 
 #include <QComboBox>
@@ -111,6 +112,34 @@ TEST_F(ConverterWindow, PreviewsAtNaturalSizeAndSavesWhatTheInputBoxNames) {
     window->Command1->click();
     EXPECT_EQ(QDir(program.path()).entryList(QDir::Files).size(), 0);
     EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// The disk filling up halfway through the bitmap: the old file stays whole and the user is told.
+TEST_F(ConverterWindow, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
+    click(QStringLiteral("PLAN.WMF"));
+    const QByteArray old(8192, 'o');
+    const QString target = program.filePath(QStringLiteral("PLAN.BMP"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    prompter.answerInput(target).answer(platform::Answer::Ok);
+    {
+        const testsupport::FileSizeLimit limit(4096); // the bitmap is 262,254 bytes
+        ASSERT_TRUE(limit.active());
+        window->Command1->click();
+    }
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("无法保存位图 ") + target);
+    EXPECT_EQ(prompter.messages[0].title, QStringLiteral("保存为BMP位图"));
+    EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(
+        QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("PLAN.BMP")});
 }
 
 TEST_F(ConverterWindow, SavingWithoutAChosenFileAsksNothing) {
