@@ -4,8 +4,10 @@
 
 #include "builder_data.h"
 #include "editor/builder_ui/frm_mir.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompter.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -147,4 +149,33 @@ TEST_F(FrmMirTest, BuildStaysOffWithOneIconAndFailedWritesAreTold) {
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(prompter.messages.front().text, "无法创建文件 " + output);
     EXPECT_EQ(prompter.messages.front().title, "Vantorel图标工作室");
+}
+
+TEST_F(FrmMirTest, ABuildFailingMidwayIsToldAndKeepsTheOldFile) {
+    open("s16-b1.ico");
+    open("s32-b1.ico");
+    ASSERT_GT(window.builder().Build().size(), 256);
+    QTemporaryDir dir;
+    const QString output = dir.filePath("two.ico");
+    const QByteArray old(1000, 'o');
+    {
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    choose(output);
+    prompter.answer(platform::Answer::Ok);
+    {
+        const testsupport::FileSizeLimit limit(256);
+        ASSERT_TRUE(limit.active());
+        window.mnuBuild->trigger();
+    }
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages.front().text, "无法创建文件 " + output);
+    EXPECT_EQ(prompter.messages.front().icon, platform::MessageIcon::Warning);
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"two.ico"});
 }

@@ -4,7 +4,9 @@
 
 #include "builder_data.h"
 #include "editor/builder/icon_builder.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using buildertest::dataFile;
@@ -155,6 +157,34 @@ TEST(IconBuilder, ThreeIconsMakeTheFileOfSlotsElevenFourAndZero) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), file);
     EXPECT_FALSE(builder.WriteTo(dir.filePath("no-such-folder/joined.ico")));
+}
+
+// The disk filling up halfway through the joined file: the old, larger file stays as it was.
+TEST(IconBuilder, AWriteFailingMidwayKeepsTheOldFileWhole) {
+    IconBuilder builder;
+    ASSERT_TRUE(builder.Load(readData("s32-b4.ico"), "a").loaded());
+    ASSERT_TRUE(builder.Load(readData("s48-b24.ico"), "b").loaded());
+    ASSERT_GT(builder.Build().size(), 4096);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("joined.ico");
+    const QByteArray old(3000, 'o');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    bool written = true;
+    {
+        const testsupport::FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.active());
+        written = builder.WriteTo(path);
+    }
+    EXPECT_FALSE(written);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"joined.ico"});
 }
 
 TEST(IconBuilder, EveryCutOfAGoodIconIsRefusedCleanly) {
