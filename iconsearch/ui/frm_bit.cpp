@@ -2,7 +2,6 @@
 
 #include "common/twips.h"
 #include "frm_main.h"
-#include "iconsearch/icon_saving.h"
 #include "iconsearch/preferences.h"
 #include "platform/clipboard.h"
 
@@ -118,8 +117,7 @@ void frmBit::copy() {
 
 void frmBit::save() {
     if (position_ < 1 || position_ > imageCount()) return;
-    const QString path = AskIconFile(this);
-    if (!path.isEmpty()) WriteIconFile(owner_.images().image(position_).picture, path);
+    SaveIconAs(this, owner_.images().image(position_).picture);
 }
 
 QString frmBit::statusText() const {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -118,6 +119,8 @@ private:
 
     void createControls();
     void createMenus();
+    // Asks for a folder and writes "Icon N.ico" there for each of the numbers.
+    void saveNumbered(const std::vector<int>& numbers);
     void connectControls();
     void layoutControls();
     void LoadPrefs();
@@ -145,6 +148,8 @@ private:
 
 // The save dialog of a single icon ("保存图标"); empty when cancelled.
 QString AskIconFile(QWidget* owner);
+// Asks for a file and writes picture to it as an icon; a failed write is told.
+void SaveIconAs(QWidget* owner, const QImage& picture);
 
 // The status text of image number i: the item's text, " - " when it has one, the file path.
 QString ViewerStatus(const QString& itemText, const QString& key);

@@ -27,6 +27,15 @@ void inform(QWidget* owner, const QString& text, const QString& title) {
     platform::prompter().message(owner, request);
 }
 
+// A save that failed must not pass for done; the old files are still whole.
+void tellNotSaved(QWidget* owner, const QString& text) {
+    platform::MessageRequest request;
+    request.text = text;
+    request.title = QStringLiteral("保存图标");
+    request.icon = platform::MessageIcon::Warning;
+    platform::prompter().message(owner, request);
+}
+
 // IsNumeric: a number, perhaps signed, with a fraction or exponent, spaces around allowed.
 bool isNumeric(const QString& text) {
     bool ok = false;
@@ -51,32 +60,39 @@ QString AskIconFile(QWidget* owner) {
                                                      : answer.path;
 }
 
+void SaveIconAs(QWidget* owner, const QImage& picture) {
+    const QString path = AskIconFile(owner);
+    if (path.isEmpty() || WriteIconFile(picture, path)) return;
+    tellNotSaved(owner, QStringLiteral("无法保存图标 ") + path);
+}
+
 void frmMain::SaveAllIcons() {
-    QString folder = frmDir::ShowDir(this, QStringLiteral("Store To Directory.."));
-    if (folder.isEmpty()) return;
-    const QString remembered = statusText();
-    setStatusText(QStringLiteral("Saving.."));
     std::vector<int> numbers;
     for (int i = 1; i <= lvIcons->count(); ++i)
         numbers.push_back(i);
-    SaveNumberedIcons(imgLarge_, numbers, folder);
-    setStatusText(remembered);
+    saveNumbered(numbers);
 }
 
 void frmMain::SaveSelectedIcons() {
+    saveNumbered(lvIcons->selectedItems());
+}
+
+void frmMain::saveNumbered(const std::vector<int>& numbers) {
     QString folder = frmDir::ShowDir(this, QStringLiteral("Store To Directory.."));
     if (folder.isEmpty()) return;
     const QString remembered = statusText();
     setStatusText(QStringLiteral("Saving.."));
-    SaveNumberedIcons(imgLarge_, lvIcons->selectedItems(), folder);
+    // A file that fails does not stop the others; the failures are told once at the end.
+    const int failed = int(numbers.size()) - SaveNumberedIcons(imgLarge_, numbers, folder);
     setStatusText(remembered);
+    if (failed > 0)
+        tellNotSaved(this, QStringLiteral("%1 个图标无法保存到 %2").arg(failed).arg(folder));
 }
 
 void frmMain::SaveAs() {
     const int item = lvIcons->selectedItem();
     if (item < 1) return;
-    const QString path = AskIconFile(this);
-    if (!path.isEmpty()) WriteIconFile(imgLarge_.image(lvIcons->imageNumber(item)).picture, path);
+    SaveIconAs(this, imgLarge_.image(lvIcons->imageNumber(item)).picture);
 }
 
 void frmMain::CopyIcon() {

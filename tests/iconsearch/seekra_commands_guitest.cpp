@@ -3,10 +3,12 @@
 #include "iconsearch/ui/frm_bit.h"
 #include "iconsearch/ui/frm_dir_create.h"
 #include "platform/settings.h"
+#include "support/file_size_limit.h"
 #include "window_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace seekratest;
 
@@ -83,6 +85,73 @@ TEST_F(SeekraCommands, SaveAsAsksForAnIconFileAndWritesTheSelectedIcon) {
     prompter.cancelFile();
     window->mnuSaveAs->trigger(); // cancelled: nothing more
     EXPECT_EQ(savedNames(out.path()), QStringList({"chosen.ico"}));
+}
+
+// The disk filling up halfway through an icon file: each way of saving keeps the old file whole
+// and tells the user, instead of passing for done.
+TEST_F(SeekraCommands, SavesFailingMidwayAreToldAndKeepTheOldFile) {
+    Tree t;
+    t.file("a.exe", 2);
+    searchIn(t.root());
+    window->lvIcons->setSelected(2, true);
+    window->lvIcons->listView()->selectionModel()->setCurrentIndex(
+        window->lvIcons->listView()->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    QTemporaryDir out;
+    const QString target = out.filePath("Icon 2.ico");
+    const QByteArray old(1000, 'o');
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        QString told;
+    };
+    const Case cases[] = {
+        {"另存为",
+         [&] {
+             prompter.answerFile(target).answer(platform::Answer::Ok);
+             window->mnuSaveAs->trigger();
+         },
+         "无法保存图标 " + target},
+        {"保存图标 in the viewer",
+         [&] {
+             window->mnuBitmap->trigger();
+             ASSERT_NE(window->viewer(), nullptr);
+             ASSERT_EQ(window->viewer()->position(), 2);
+             prompter.answerFile(target).answer(platform::Answer::Ok);
+             window->viewer()->mnuSave->trigger();
+         },
+         "无法保存图标 " + target},
+        {"保存选择的图标",
+         [&] {
+             answerChooser(out.path());
+             prompter.answer(platform::Answer::Ok);
+             window->mnuSaveSel->trigger();
+         },
+         "1 个图标无法保存到 " + out.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        prompter.messages.clear();
+        {
+            const testsupport::FileSizeLimit limit(100); // an icon file is over 300 bytes
+            ASSERT_TRUE(limit.active());
+            c.run();
+        }
+        ASSERT_EQ(prompter.messages.size(), 1);
+        EXPECT_EQ(prompter.messages[0].text, c.told);
+        EXPECT_EQ(prompter.messages[0].title, QStringLiteral("保存图标"));
+        EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(
+            QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Icon 2.ico"});
+    }
 }
 
 TEST_F(SeekraCommands, TheChooserMakesANewFolderAndRefusesOneThatExists) {

@@ -3,6 +3,7 @@
 
 #include "editor/document/palette.h"
 #include "iconsearch/icon_saving.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QProcess>
@@ -114,6 +115,37 @@ TEST(SeekraSavingOracle, AFolderThatCannotBeWrittenSavesNothingAndSaysSo) {
     const seekra::ImageList images = imagesOf(2);
     EXPECT_EQ(seekra::SaveNumberedIcons(images, {1, 2}, "/nonexistent/folder"), 0);
     EXPECT_FALSE(seekra::WriteIconFile(QImage(), "/tmp/never.ico"));
+}
+
+// The disk filling up halfway through each icon file: every old file stays as it was, none of
+// the new ones counts as written, and no temporary file is left.
+TEST(SeekraSavingOracle, WritesFailingMidwayKeepTheOldFilesAndCountNothing) {
+    QTemporaryDir dir;
+    const seekra::ImageList images = imagesOf(4);
+    const QByteArray old(500, 'o');
+    const QStringList names = {"Icon 1.ico", "Icon 4.ico"};
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    int written = -1;
+    bool single = true;
+    {
+        const testsupport::FileSizeLimit limit(100); // the smallest icon file is 318 bytes
+        ASSERT_TRUE(limit.active());
+        written = seekra::SaveNumberedIcons(images, {1, 4}, dir.path());
+        single = seekra::WriteIconFile(images.image(4).picture, dir.filePath("Icon 1.ico"));
+    }
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(single);
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              names);
 }
 
 } // namespace
