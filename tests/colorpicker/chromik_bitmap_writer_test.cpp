@@ -3,6 +3,7 @@
 
 #include "colorpicker/bitmap_writer.h"
 #include "colorpicker/colour_model.h"
+#include "support/file_size_limit.h"
 #include "tint_reference.h"
 
 #include <QDir>
@@ -112,6 +113,36 @@ TEST(WriteBitmapFile, ReplacesAnOldFileAndRefusesMismatchedImages) {
     QByteArray padded(54 + 3 * 3, '\0');       // 3-pixel rows would need padding
     EXPECT_FALSE(WriteBitmapFile(3, 1, padded, dir.filePath("pad.bmp")));
     EXPECT_FALSE(QFile::exists(dir.filePath("pad.bmp")));
+}
+
+// The disk filling up halfway through: the named file keeps its old bytes, the private
+// temporary file of the palette picture goes, and neither passes for written.
+TEST(WriteBitmapFile, AWriteFailingMidwayKeepsTheOldFileWhole) {
+    QTemporaryDir dir, scratch;
+    const QString path = dir.filePath("old.bmp");
+    const QByteArray old(8192, 'o');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QByteArray image = TintSquareImage(platform::White, 1); // 196,662 bytes
+    bool written = true;
+    QImage picture;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        written = WriteBitmapFile(256, 256, image, path);
+        picture = MakeTintSquarePicture(platform::White, 1, scratch.path());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(picture.isNull());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(everything), QStringList{"old.bmp"});
+    EXPECT_TRUE(QDir(scratch.path()).entryList(everything).isEmpty());
 }
 
 TEST(MakeTintSquarePicture, LoadsThePixelsAndLeavesNoFileBehind) {

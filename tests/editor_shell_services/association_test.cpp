@@ -3,6 +3,7 @@
 
 #include "editor/recent/association.h"
 #include "platform/settings.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -132,6 +133,49 @@ TEST(DesktopAssociation, ALinkedOrHugeListIsLeftAlone) {
     EXPECT_FALSE(lumisk::RegisterDesktopAssociation("/usr/bin/lumisk"));
     EXPECT_EQ(readText(real), "[Added Associations]\n");
     EXPECT_TRUE(QFileInfo(lumisk::UserMimeAppsList()).isSymLink());
+}
+
+// The disk filling up halfway through the desktop entry or the list: the user's files keep their
+// old bytes, no temporary file is left beside them, and the registration says it failed.
+TEST(DesktopAssociation, AWriteFailingMidwayKeepsTheOldFilesWhole) {
+    const QString program = "/usr/bin/lumisk";
+    const QString entry = lumisk::DesktopEntryText(program);
+    // A long list of the user's own choices, so that a cut-off copy would be plainly shorter.
+    QString list = "[Added Associations]\n";
+    for (int i = 0; list.size() < 8192; ++i)
+        list += QString("image/x-sample-%1=viewer%1.desktop;\n").arg(i);
+    struct Case {
+        const char* what;
+        QString oldEntry;
+        qint64 limit;
+    };
+    ASSERT_GT(entry.toUtf8().size(), 128);
+    const Case cases[] = {
+        {"the entry fails", "[Desktop Entry]\nExec=/old/lumisk %f\n" + QString(200, u'#'), 128},
+        {"the list fails", entry, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TemporaryConfigHome config;
+        const QString entryPath = lumisk::UserApplicationsFolder() + "/" + lumisk::DesktopEntryName;
+        writeText(entryPath, c.oldEntry);
+        writeText(lumisk::UserMimeAppsList(), list);
+        bool registered = true;
+        {
+            const testsupport::FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.active());
+            registered = lumisk::RegisterDesktopAssociation(program);
+        }
+        EXPECT_FALSE(registered);
+        EXPECT_EQ(readText(entryPath), c.oldEntry);
+        EXPECT_EQ(readText(lumisk::UserMimeAppsList()), list);
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(lumisk::UserApplicationsFolder()).entryList(everything),
+                  QStringList{lumisk::DesktopEntryName});
+        EXPECT_EQ(QDir(QFileInfo(lumisk::UserMimeAppsList()).absolutePath())
+                      .entryList(QStringList{"mimeapps*", ".mimeapps*"}, everything),
+                  QStringList{"mimeapps.list"});
+    }
 }
 
 TEST(DesktopAssociation, TheDesktopsOwnToolsFindTheEditorAsTheDefault) {
