@@ -7,6 +7,13 @@
 
 namespace platform {
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Replacing a file always waits until the new content is on the disk before it takes the old
+// one's place, so a crash leaves one or the other whole. A file that did not exist has nothing
+// to lose: batch work may skip that wait for it (as cp does) and still never shows a
+// half-written file under its name.
+enum class Durability { Synced, NewFilesUnsynced };
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         Durability durability = Durability::Synced);
 
 } // namespace platform

@@ -15,4 +15,14 @@ inline constexpr int ExitUsage = 2;
 // arguments without the program's name; messages go to err, listings to out.
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+inline bool WantsHelp(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+}
+
+// The problem, then the command's usage; exits with ExitUsage.
+inline int UsageError(QTextStream& err, const QString& problem, const QString& usage) {
+    err << "lumisk-cli: " << problem << "\n\n" << usage;
+    return ExitUsage;
+}
+
 } // namespace lumisk::cli

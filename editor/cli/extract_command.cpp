@@ -38,8 +38,7 @@ const QString ExtractUsage = QStringLiteral(
     "Exit status: 0 done, 1 a file was refused (the others are still done), 2 wrong usage.\n");
 
 int usageError(QTextStream& err, const QString& problem) {
-    err << "lumisk-cli: " << problem << "\n\n" << ExtractUsage;
-    return ExitUsage;
+    return UsageError(err, problem, ExtractUsage);
 }
 
 void refused(QTextStream& err, const QString& path, const QString& why) {

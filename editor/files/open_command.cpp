@@ -4,18 +4,11 @@
 #include "editor/canvas/canvas.h"
 #include "editor/document/pixel_encoding.h"
 #include "file_messages.h"
+#include "icon_loading.h"
 
 namespace lumisk {
 
 namespace {
-
-void warn(FileCommandEnvironment& env, const QString& text) {
-    platform::MessageRequest request;
-    request.text = text;
-    request.title = ErrorTitle;
-    request.icon = platform::MessageIcon::Warning;
-    env.prompter().message(env.dialogOwner(), request);
-}
 
 // The picture loader's copy of a single image: the icon drawn over a white picture.
 QImage composedOverWhite(const icofile::IconPlanes& planes) {
@@ -28,70 +21,6 @@ QImage composedOverWhite(const icofile::IconPlanes& planes) {
             out[x] = ((0xFFFFFFFFu & mask[x]) ^ colour[x]) | 0xFF000000u;
     }
     return picture;
-}
-
-enum class Load { Loaded, Cancelled, Failed };
-
-Load loadSingleImage(EditorDocument& doc, const QByteArray& file, FileCommandEnvironment& env) {
-    const auto info = icofile::ReadImageInfo(file, 0);
-    if (!info) {
-        warn(env, LoadFailedMessage);
-        return Load::Failed;
-    }
-    if (!icofile::PassesSizeRule(*info)) {
-        warn(env, SizeRuleMessage(info->WidthText(), info->HeightText()));
-        return Load::Failed;
-    }
-    const auto planes = icofile::DecodeImage(file, *info);
-    if (!planes) {
-        warn(env, LoadFailedMessage);
-        return Load::Failed;
-    }
-    doc.PicLoad.setImage(composedOverWhite(*planes));
-    if (!InstallLoadedImage(doc, *planes, env)) return Load::Failed;
-    // A later save writes a single-image icon.
-    doc.MultiImageSource = false;
-    return Load::Loaded;
-}
-
-Load loadMultiImage(EditorDocument& doc, ModPixmoorFileIO& fileIO, const QByteArray& file,
-                    int count, FileCommandEnvironment& env) {
-    const auto images = icofile::ListImages(file, count);
-    if (!images) {
-        warn(env, ListingFailedMessage(doc.OpenName));
-        return Load::Failed;
-    }
-    QStringList lines;
-    std::vector<int> itemData;
-    for (const icofile::ImageInfo& image : *images) {
-        lines << image.Line();
-        itemData.push_back(image.ItemData());
-    }
-    const MultiIconChoice choice = env.ChooseImage(lines, itemData);
-    if (choice.width == 0) {
-        // The file was fine; the user only changed their mind. It stays in the recent files.
-        doc.OpenSucceeded = true;
-        return Load::Cancelled;
-    }
-    if (!icofile::PassesSizeRule(choice.width, choice.height)) {
-        warn(env, SizeRuleMessage(QString::number(choice.width), QString::number(choice.height)));
-        return Load::Failed;
-    }
-    std::optional<icofile::IconPlanes> planes;
-    if (choice.index >= 0 && choice.index < int(images->size()))
-        planes = icofile::DecodeImage(file, (*images)[size_t(choice.index)]);
-    if (!planes || planes->colour.width() != int(choice.width) ||
-        planes->colour.height() != int(choice.height)) {
-        warn(env, LoadFailedMessage);
-        return Load::Failed;
-    }
-    fileIO.ChosenIndex = std::int16_t(choice.index);
-    fileIO.ChosenBitCount = std::int16_t(choice.bitCount);
-    fileIO.ChosenWidth = std::int16_t(choice.width);
-    fileIO.ChosenHeight = std::int16_t(choice.height);
-    if (!InstallLoadedImage(doc, *planes, env)) return Load::Failed;
-    doc.MultiImageSource = true;
-    return Load::Loaded;
 }
 
 // Gives the canvas back through the timer however the command ends.
@@ -144,20 +73,25 @@ void MnuOpen(EditorDocument& doc, ModPixmoorFileIO& fileIO, FileCommandEnvironme
         doc.OpenName = chosen.FileTitle;
     }
 
-    const auto file = icofile::ReadIconFileBytes(doc.OpenPath);
-    if (!file || !icofile::CheckIconFile(*file)) {
-        warn(env, NotAnIconMessage(doc.OpenName));
+    LoadedIcon loaded;
+    const IconLoad outcome = LoadIconFile(doc.OpenPath, doc.OpenName, env, loaded);
+    if (outcome == IconLoad::Cancelled) {
+        // The file was fine; the user only changed their mind. It stays in the recent files.
+        doc.OpenSucceeded = true;
         return;
     }
-    const auto count = icofile::ReadImageCount(*file);
-    if (!count || *count <= 0) {
-        warn(env, CountUnreadableMessage(doc.OpenName));
-        return;
+    if (outcome == IconLoad::Failed) return;
+    if (loaded.multiImage) {
+        fileIO.ChosenIndex = std::int16_t(loaded.choice.index);
+        fileIO.ChosenBitCount = std::int16_t(loaded.choice.bitCount);
+        fileIO.ChosenWidth = std::int16_t(loaded.choice.width);
+        fileIO.ChosenHeight = std::int16_t(loaded.choice.height);
+    } else {
+        doc.PicLoad.setImage(composedOverWhite(loaded.planes));
     }
-
-    const Load outcome = *count == 1 ? loadSingleImage(doc, *file, env)
-                                     : loadMultiImage(doc, fileIO, *file, *count, env);
-    if (outcome != Load::Loaded) return;
+    if (!InstallLoadedImage(doc, loaded.planes, env)) return;
+    // A single image is saved as a single-image icon; an image of several, by rewriting its file.
+    doc.MultiImageSource = loaded.multiImage;
 
     env.ClearHistory();
     env.PushSnapshot();

@@ -3,8 +3,9 @@
 #include "colour_index.h"
 #include "common_file_dialog.h"
 #include "file_messages.h"
-#include "ico_writer.h"
 #include "multi_image.h"
+#include "platform/atomic_file.h"
+#include "save_bytes.h"
 
 namespace lumisk {
 
@@ -39,6 +40,10 @@ private:
     FileCommandEnvironment& env_;
 };
 
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    return !bytes.isEmpty() && platform::writeFileAtomically(path, bytes);
+}
+
 FileDialogResult askPath(FileDialogKind kind, ModPixmoorFileIO& fileIO,
                          FileCommandEnvironment& env) {
     return ShowFileDialog(env.prompter(), env.dialogOwner(), kind, fileIO.ExtractFilterIndex,
@@ -46,9 +51,10 @@ FileDialogResult askPath(FileDialogKind kind, ModPixmoorFileIO& fileIO,
 }
 
 // The rewrite tells what went wrong in a plain box of its own before the command's message.
-bool rewrite(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& fileIO, int depth,
+bool rewrite(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& fileIO,
              const QString& destination, FileCommandEnvironment& env) {
     QString why;
+    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     if (icofile::RewriteMultiImageFile(doc.PicMask, doc.PicImage, depth, palettes, fileIO,
                                        doc.DocPath, destination, &why))
         return true;
@@ -65,13 +71,12 @@ void MnuSave(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& fileIO
         MnuSaveAs(doc, palettes, fileIO, env);
         return;
     }
-    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
         saved = doc.MultiImageSource
-                    ? rewrite(doc, palettes, fileIO, depth, QString(), env)
-                    : icofile::WriteIcon(doc.PicMask, doc.PicImage, depth, palettes, doc.DocPath);
+                    ? rewrite(doc, palettes, fileIO, QString(), env)
+                    : writeBytes(doc.DocPath, IconSaveBytes(doc.PicMask, doc.PicImage, palettes));
     }
     if (saved) {
         doc.Modified = false;
@@ -90,13 +95,13 @@ void MnuSaveAs(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO& file
         doc.SaveSucceeded = false;
         return;
     }
-    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
-        saved = doc.MultiImageSource ? rewrite(doc, palettes, fileIO, depth, chosen.FullPath, env)
-                                     : icofile::WriteIcon(doc.PicMask, doc.PicImage, depth,
-                                                          palettes, chosen.FullPath);
+        saved =
+            doc.MultiImageSource
+                ? rewrite(doc, palettes, fileIO, chosen.FullPath, env)
+                : writeBytes(chosen.FullPath, IconSaveBytes(doc.PicMask, doc.PicImage, palettes));
     }
     if (!saved) {
         warn(env, doc.MultiImageSource ? SaveFailedMessage(chosen.FileTitle)
@@ -118,17 +123,11 @@ void MnuSaveAsBitmap(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO
     const FileDialogResult chosen = askPath(FileDialogKind::SaveBitmap, fileIO, env);
     if (!chosen.chosen()) return;
 
-    // The icon over white: transparent pixels become white, inverted ones white XOR colour.
-    const int size = doc.IconSize;
-    doc.PicClip.backColor = platform::White;
-    doc.PicClip.resize(size, size);
-    doc.PicClip.BitBlt(0, 0, size, size, doc.PicMask, 0, 0, platform::Rop::SrcAnd);
-    doc.PicClip.BitBlt(0, 0, size, size, doc.PicImage, 0, 0, platform::Rop::SrcInvert);
-    const int depth = icofile::ClassifyDepthOf(doc.PicClip.image(), false);
     bool saved;
     {
         BusyPointer busy(env);
-        saved = icofile::WriteBitmap(doc.PicClip, depth, palettes, chosen.FullPath);
+        saved = writeBytes(chosen.FullPath,
+                           BitmapSaveBytes(doc.PicMask, doc.PicImage, palettes, doc.PicClip));
     }
     doc.PicClip.Cls();
     if (!saved) warn(env, SaveBitmapFailedMessage);
@@ -141,12 +140,11 @@ void MnuSaveAsCursor(EditorDocument& doc, ModPalette& palettes, ModPixmoorFileIO
     if (doc.DialogCancelled) return;
     const FileDialogResult chosen = askPath(FileDialogKind::SaveCursor, fileIO, env);
     if (!chosen.chosen()) return;
-    const int depth = icofile::ClassifyDepthOf(doc.PicImage.image(), true);
     bool saved;
     {
         BusyPointer busy(env);
-        saved = icofile::WriteCursor(doc.PicMask, doc.PicImage, depth, palettes, doc.HotSpotX,
-                                     doc.HotSpotY, chosen.FullPath);
+        saved = writeBytes(chosen.FullPath, CursorSaveBytes(doc.PicMask, doc.PicImage, palettes,
+                                                            doc.HotSpotX, doc.HotSpotY));
     }
     if (!saved) warn(env, SaveCursorFailedMessage);
 }

@@ -2,6 +2,7 @@
 // the same document), its messages and exit codes.
 
 #include "editor/cli/cli.h"
+#include "editor/files/ico_writer.h"
 #include "editor/files/open_command.h"
 #include "editor/files/save_commands.h"
 #include "files_fixture.h"
@@ -28,11 +29,19 @@ Outcome run(const QStringList& arguments) {
     return {status, out, err};
 }
 
-// What the editor itself writes: open the file (choosing image `index`), then the command.
-QByteArray editorSaves(const QString& input, int index, const QString& output,
-                       const std::function<void(Editor&, TestEnvironment&)>& save) {
+struct Saved {
+    QByteArray bytes;
+    QStringList messages;
+};
+
+// What the editor itself writes: open the file (choosing image `index`), then the command. With
+// `refusal`, the open is expected to show one message and end there.
+Saved editorSaves(const QString& input, int index, const QString& output,
+                  const std::function<void(Editor&, TestEnvironment&)>& save,
+                  bool refusal = false) {
     Editor editor;
     testsupport::ScriptedPrompter prompter;
+    if (refusal) prompter.answer(platform::Answer::Ok);
     TestEnvironment env(editor, prompter);
     env.imageChoice = MultiIconChoice{index, 0, 0, 0};
     editor.doc->OpenPath = input;
@@ -43,12 +52,32 @@ QByteArray editorSaves(const QString& input, int index, const QString& output,
     if (const auto info = icofile::ReadImageInfo(bytes, index)) {
         env.imageChoice->width = double(info->width);
         env.imageChoice->height = double(info->headerHeight / 2);
+        env.imageChoice->bitCount = info->ItemData();
     }
     MnuOpen(*editor.doc, editor.fileIO, env);
-    EXPECT_TRUE(prompter.messages.isEmpty());
-    prompter.answerFile(output);
-    save(editor, env);
-    return readFile(output);
+    Saved saved;
+    if (prompter.messages.isEmpty()) {
+        prompter.answerFile(output);
+        save(editor, env);
+        saved.bytes = readFile(output);
+    }
+    for (const platform::MessageRequest& message : prompter.messages)
+        saved.messages << message.text;
+    return saved;
+}
+
+// The editor's save command for the output's kind; `keepOthers` leaves a multi-image source to
+// the rewrite.
+void saveAsKind(Editor& e, TestEnvironment& env, const QString& kind, bool keepOthers) {
+    if (kind == "ico") {
+        if (!keepOthers) e.doc->MultiImageSource = false; // the image alone
+        MnuSaveAs(*e.doc, e.palettes, e.fileIO, env);
+    } else if (kind == "bmp") {
+        MnuSaveAsBitmap(*e.doc, e.palettes, e.fileIO, env);
+    } else {
+        env.hotSpot = {4, 9};
+        MnuSaveAsCursor(*e.doc, e.palettes, e.fileIO, env);
+    }
 }
 
 } // namespace
@@ -82,43 +111,72 @@ TEST(LumiskCli, InfoOfARefusedFileGivesTheEditorsMessage) {
     EXPECT_EQ(r.err, "读写时出现错误 far.ico\n");
 }
 
+// Every image of every icon of the corpus, as each save command: the same bytes as the editor's
+// own open and save commands write, or the same refusal.
 TEST(LumiskCli, ConvertWritesWhatTheEditorsCommandsWrite) {
     QTemporaryDir dir;
-    struct Case {
-        const char* input;
-        int image;
-        const char* output;
-    };
-    for (const Case& c : {Case{"multi-mixed.ico", 0, "a.ico"}, Case{"multi-mixed.ico", 2, "b.ico"},
-                          Case{"s32-b32.ico", 0, "c.ico"}, Case{"horse.ico", 1, "d.bmp"},
-                          Case{"s48-b24.ico", 0, "e.bmp"}, Case{"s16-b8.ico", 0, "f.cur"}}) {
-        SCOPED_TRACE(c.output);
-        const QString input = fixture(QString::fromLatin1(c.input));
-        const QString ours = dir.filePath(QStringLiteral("cli-") + c.output);
-        const QString editors = dir.filePath(QStringLiteral("editor-") + c.output);
-        QStringList arguments{"convert", input, ours, "--image", QString::number(c.image)};
-        if (QString::fromLatin1(c.output).endsWith(".cur"))
-            arguments << "--hotspot"
-                      << "4,9";
-        const Outcome r = run(arguments);
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        EXPECT_EQ(r.err, "");
-        const QByteArray expected =
-            editorSaves(input, c.image, editors, [&](Editor& e, TestEnvironment& env) {
-                const QString kind = QFileInfo(editors).suffix();
-                if (kind == "ico") {
-                    e.doc->MultiImageSource = false; // the image alone
-                    MnuSaveAs(*e.doc, e.palettes, e.fileIO, env);
-                } else if (kind == "bmp") {
-                    MnuSaveAsBitmap(*e.doc, e.palettes, e.fileIO, env);
-                } else {
-                    env.hotSpot = {4, 9};
-                    MnuSaveAsCursor(*e.doc, e.palettes, e.fileIO, env);
+    const QDir corpus(testsupport::testDataPath("fixtures/ico"));
+    QStringList inputs;
+    for (const QString& name : corpus.entryList({"*.ico"}, QDir::Files, QDir::Name))
+        inputs << corpus.filePath(name);
+    // Inverted pixels, white ones among them: the editor turns those black as it opens them.
+    Planes inverted = planesOfClass(16, 16);
+    for (int x = 0; x < 16; ++x)
+        inverted.inverted(x, 5, x % 2 ? platform::White : platform::rgb(0, 0, 128));
+    ModPalette palettes;
+    FillStandardPalettes(palettes);
+    writeFile(dir.filePath("inverted.ico"),
+              icofile::EncodeIcon(inverted.mask, inverted.colour, 16, palettes));
+    inputs << dir.filePath("inverted.ico");
+    int compared = 0, refusals = 0;
+    for (const QString& input : inputs) {
+        const QString name = QFileInfo(input).fileName();
+        const int count = std::max(1, icofile::ReadImageCount(readFile(input)).value_or(1));
+        for (int image = 0; image < count; ++image) {
+            struct Way {
+                const char* kind;
+                bool keepOthers;
+            };
+            for (const Way way :
+                 {Way{"ico", false}, Way{"ico", true}, Way{"cur", false}, Way{"bmp", false}}) {
+                if (way.keepOthers && count < 2) continue;
+                const QString kind = QString::fromLatin1(way.kind);
+                const QString tag = QStringLiteral("%1-%2-%3")
+                                        .arg(name)
+                                        .arg(image)
+                                        .arg(way.keepOthers ? "kept" : "alone");
+                SCOPED_TRACE(tag.toStdString() + "." + way.kind);
+                const QString ours = dir.filePath("cli-" + tag + "." + kind);
+                QStringList arguments{"convert", input, ours};
+                if (image > 0) arguments << "--image" << QString::number(image);
+                if (kind == "cur")
+                    arguments << "--hotspot"
+                              << "4,9";
+                if (way.keepOthers) arguments << "--keep-others";
+                const Outcome r = run(arguments);
+                const Saved expected = editorSaves(
+                    input, image, dir.filePath("editor-" + tag + "." + kind),
+                    [&](Editor& e, TestEnvironment& env) {
+                        saveAsKind(e, env, kind, way.keepOthers);
+                    },
+                    r.status != 0);
+                if (r.status != 0) {
+                    EXPECT_EQ(r.status, 1);
+                    EXPECT_EQ(r.err, expected.messages.join('\n') + '\n');
+                    EXPECT_FALSE(QFile::exists(ours));
+                    ++refusals;
+                    continue;
                 }
-            });
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(readFile(ours), expected);
+                ASSERT_EQ(r.status, 0) << r.err.toStdString();
+                EXPECT_EQ(r.err, "");
+                ASSERT_FALSE(expected.bytes.isEmpty());
+                EXPECT_EQ(readFile(ours), expected.bytes);
+                ++compared;
+            }
+        }
     }
+    EXPECT_GT(compared, 80);
+    EXPECT_GT(refusals, 0); // 256-pixel and PNG images
 }
 
 TEST(LumiskCli, KeepOthersRewritesTheWholeFile) {
@@ -130,7 +188,7 @@ TEST(LumiskCli, KeepOthersRewritesTheWholeFile) {
     const QByteArray expected =
         editorSaves(input, 1, dir.filePath("editor.ico"), [](Editor& e, TestEnvironment& env) {
             MnuSaveAs(*e.doc, e.palettes, e.fileIO, env);
-        });
+        }).bytes;
     EXPECT_EQ(readFile(dir.filePath("kept.ico")), expected);
     EXPECT_EQ(le16(expected, 4), 3);
 }

@@ -7,9 +7,10 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-using platform::writeFileAtomically;
+using platform::Durability;
 
 namespace {
 
@@ -24,9 +25,13 @@ QStringList entries(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-class AtomicFile : public testing::Test {
+// Every case holds for both ways of writing: a batch's unsynced new files are just as whole.
+class AtomicFile : public testing::TestWithParam<Durability> {
 protected:
     QTemporaryDir dir;
+    bool writeFileAtomically(const QString& target, const QByteArray& bytes) const {
+        return platform::writeFileAtomically(target, bytes, GetParam());
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeOld(const QString& name, const QByteArray& bytes) {
         QFile file(path(name));
@@ -37,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
+TEST_P(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
     ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("first")));
     EXPECT_EQ(readAll(path("a.bin")), QByteArray("first"));
     ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("2nd")));
@@ -48,7 +53,7 @@ TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
     EXPECT_EQ(entries(dir.path()), QStringList{"a.bin"});
 }
 
-TEST_F(AtomicFile, BinaryAndChineseNamesSurvive) {
+TEST_P(AtomicFile, BinaryAndChineseNamesSurvive) {
     QByteArray bytes;
     for (int i = 0; i < 256 * 4; ++i)
         bytes.append(char(i));
@@ -57,7 +62,7 @@ TEST_F(AtomicFile, BinaryAndChineseNamesSurvive) {
     EXPECT_EQ(readAll(path(name)), bytes);
 }
 
-TEST_F(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
+TEST_P(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
     writeOld("plain", "I am a file");
     const QString cases[] = {
         QString(),
@@ -72,7 +77,7 @@ TEST_F(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
     EXPECT_EQ(entries(dir.path()), QStringList{"plain"});
 }
 
-TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
+TEST_P(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     // Root ignores permission bits, so the failure comes from the file-size limit: the kernel
     // refuses the bytes beyond it (EFBIG) the way a full disk would.
     const QByteArray old(1000, 'o');
@@ -90,7 +95,7 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(entries(dir.path()), QStringList{"doc.ico"});
 }
 
-TEST_F(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
+TEST_P(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     writeOld("keep.txt", "old");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -99,3 +104,16 @@ TEST_F(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
     EXPECT_FALSE(written);
     EXPECT_EQ(readAll(path("keep.txt")), QByteArray("old"));
 }
+
+TEST_P(AtomicFile, ANewFileGetsTheUsualPermissions) {
+    const mode_t old = umask(027);
+    const bool written = writeFileAtomically(path("new.bin"), "x");
+    umask(old);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path("new.bin")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, AtomicFile,
+                         testing::Values(Durability::Synced, Durability::NewFilesUnsynced));
