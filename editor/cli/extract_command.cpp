@@ -5,18 +5,15 @@
 #include "editor/document/shared_bitmaps.h"
 #include "editor/extraction/extract_command.h"
 #include "editor/files/file_environment.h"
-#include "editor/files/ico_writer.h"
+#include "editor/files/save_bytes.h"
 #include "editor/files/save_commands.h"
 #include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace lumisk::cli {
 
@@ -63,29 +60,6 @@ int count(const QStringList& files, QTextStream& out, QTextStream& err) {
     return status;
 }
 
-// A new file in a folder the user named, without a sync to disk per file. A name not taken yet
-// is created exclusively; an existing file is replaced by renaming a complete copy over it,
-// never written in place.
-bool writeNewFile(const QString& path, const QByteArray& bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno != EEXIST) return false;
-        return platform::writeFileAtomically(path, bytes);
-    }
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        done += wrote;
-    }
-    const bool closed = ::close(fd) == 0;
-    if (done == bytes.size() && closed) return true;
-    ::unlink(name.constData());
-    return false;
-}
-
 int all(const QString& folder, const QStringList& files, QTextStream& err) {
     if (!QDir().mkpath(folder)) {
         err << folder << ": cannot create the folder\n";
@@ -117,11 +91,12 @@ int all(const QString& folder, const QStringList& files, QTextStream& err) {
             platform::Surface mask(32, 32, platform::White);
             platform::Surface image(32, 32, platform::Black);
             DrawExtractedPlanes(&*icon, mask, image);
-            const QByteArray bytes =
-                icofile::EncodeIcon(mask, image, ClassifyDepth(image, true), palettes);
+            const QByteArray bytes = IconSaveBytes(mask, image, palettes);
             const QString out =
                 folder + u'/' + stem + u'-' + QString::number(i) + QStringLiteral(".ico");
-            if (!writeNewFile(out, bytes)) {
+            // New files in a folder the user named are not synced one by one.
+            if (!platform::writeFileAtomically(out, bytes,
+                                               platform::Durability::NewFilesUnsynced)) {
                 refused(err, out, QStringLiteral("cannot be written"));
                 status = ExitRefused;
             }
