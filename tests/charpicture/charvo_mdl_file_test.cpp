@@ -4,12 +4,11 @@
 #include "charpicture/grid_text.h"
 #include "charpicture/mdl_file.h"
 #include "charvo_test_support.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace charvo;
@@ -134,17 +133,16 @@ TEST(MdlFile, AFailedWriteLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("keep.mdl");
     writeFile(path, "0600A");
-    struct rlimit previous {};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteMdlFile(path, randomGrid(11));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const testsupport::FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.active());
+        written = WriteMdlFile(path, randomGrid(11));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(path), "0600A");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"keep.mdl"});
 }
 
 } // namespace

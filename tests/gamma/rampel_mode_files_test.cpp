@@ -2,6 +2,7 @@
 // in other letters, and files that are not files.
 
 #include "gamma/mode_files.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,32 @@ TEST(ModeFolder, ANameInOtherLettersReplacesTheOldFile) {
     ASSERT_TRUE(folder.save(QStringLiteral("NIGHT"), dark));
     EXPECT_EQ(folder.files(), QStringList({"NIGHT.GMM"}));
     EXPECT_EQ(folder.load(QStringLiteral("NIGHT.GMM")), dark);
+}
+
+// The disk filling up halfway through a mode file: the old mode, under the same name or the same
+// name in other letters, stays whole and is not removed, and nothing else is left in the folder.
+TEST(ModeFolder, ASaveFailingMidwayKeepsTheOldMode) {
+    for (const QString& name : {QStringLiteral("night"), QStringLiteral("NIGHT")}) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        const ModeFolder folder(dir.path());
+        GammaRamp old = platform::neutralRamp();
+        old[7] = 12345;
+        ASSERT_TRUE(folder.save(QStringLiteral("night"), old));
+        const QByteArray oldBytes = readAll(dir.filePath(QStringLiteral("night.GMM")));
+        ASSERT_GT(oldBytes.size(), 1024);
+        bool saved = true;
+        {
+            const testsupport::FileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.active());
+            saved = folder.save(name, GammaRamp{});
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(readAll(dir.filePath(QStringLiteral("night.GMM"))), oldBytes);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("night.GMM")});
+    }
 }
 
 TEST(ModeFolder, InvalidNamesWriteNothing) {
