@@ -338,6 +338,31 @@ TEST_F(SaveTest, SaveAsOntoTheSourceOfAMultiImageDocumentKeepsTheOthers) {
     EXPECT_EQ(after[3].data, original[3].data);
 }
 
+// The rewrite of one image of a multi-image file in place: the disk filling up halfway must not
+// cost the file's other images.
+TEST_F(SaveTest, ARewriteFailingMidwayKeepsTheWholeSourceFile) {
+    const QByteArray source = readFile(fixture("multi-mixed.ico"));
+    writeFile(path("mixed.ico"), source);
+    open(path("mixed.ico"), MultiIconChoice{2, 24, 48, 48});
+    editor.doc->PicImage.SetPixelV(10, 10, 0x0000FF);
+    editor.doc->Modified = true;
+    prompter.answer(platform::Answer::Ok).answer(platform::Answer::Ok);
+    {
+        FileSizeLimit limit(2048); // the other three images alone are larger
+        ASSERT_TRUE(limit.active());
+        MnuSave(*editor.doc, editor.palettes, editor.fileIO, env);
+    }
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[0].text, "路径/文件访问错误");
+    expectWarning("无法保存图标mixed.ico");
+    EXPECT_EQ(readFile(path("mixed.ico")), source);
+    EXPECT_FALSE(editor.doc->SaveSucceeded);
+    EXPECT_TRUE(editor.doc->Modified);
+    EXPECT_EQ(editor.fileIO.ChosenIndex, 2); // nothing was rewritten
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"mixed.ico"});
+}
+
 TEST_F(SaveTest, AFailedRewriteSaysWhyThenWhat) {
     writeFile(path("mixed.ico"), readFile(fixture("multi-mixed.ico")));
     open(path("mixed.ico"), MultiIconChoice{2, 24, 48, 48});
