@@ -1,5 +1,6 @@
 // The per-user texture folder: where it is, its first filling, and what the lists offer.
 
+#include "support/file_size_limit.h"
 #include "support/scoped_env.h"
 #include "text3d/texture_folder.h"
 
@@ -69,6 +70,29 @@ TEST(CopyIntoFolder, CopiesByFileNameAndRefusesItself) {
     EXPECT_FALSE(glyphor::copyIntoFolder(folder.filePath("stone.bmp"), folder.path()));
     EXPECT_FALSE(glyphor::copyIntoFolder(from.filePath("gone.bmp"), folder.path()));
     EXPECT_FALSE(glyphor::copyIntoFolder(QString(), folder.path()));
+}
+
+// The disk filling up halfway through the copy: no cut-short picture joins the lists, and a
+// picture of that name already there keeps its bytes.
+TEST(CopyIntoFolder, ACopyFailingMidwayLeavesNoPartOfIt) {
+    QTemporaryDir from, folder;
+    touch(from.filePath("stone.bmp"), QByteArray(8192, 's'));
+    touch(from.filePath("wood.bmp"), QByteArray(8192, 'w'));
+    touch(folder.filePath("wood.bmp"), QByteArray(6000, 'o'));
+    bool copiedNew = true, copiedOver = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        copiedNew = glyphor::copyIntoFolder(from.filePath("stone.bmp"), folder.path());
+        copiedOver = glyphor::copyIntoFolder(from.filePath("wood.bmp"), folder.path());
+    }
+    EXPECT_FALSE(copiedNew);
+    EXPECT_FALSE(copiedOver);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"wood.bmp"});
+    QFile kept(folder.filePath("wood.bmp"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(6000, 'o'));
 }
 
 } // namespace
