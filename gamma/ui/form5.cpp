@@ -85,7 +85,18 @@ void Form5::Save() {
     }
     // What is saved is the ramp the display really uses.
     const std::optional<GammaRamp> ramp = device_.ramp();
-    if (!ramp || !folder_.save(name, *ramp)) return;
+    if (!ramp || !validModeName(name)) return;
+    if (!folder_.save(name, *ramp)) {
+        // A failed write must not look like a saved mode; the old file is still whole.
+        platform::MessageRequest failed;
+        failed.text = (english ? QStringLiteral("Cannot Save The Mode File ")
+                               : QStringLiteral("无法保存模式文件 ")) +
+                      name + QStringLiteral(".GMM");
+        failed.title = english ? QStringLiteral("Save Error") : QStringLiteral("保存错误");
+        failed.icon = platform::MessageIcon::Warning;
+        platform::prompter().message(this, failed);
+        return;
+    }
     if (refreshLists) refreshLists();
 }
 

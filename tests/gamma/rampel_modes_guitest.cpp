@@ -2,6 +2,7 @@
 // questions, preview, and files that fail to load.
 
 #include "rampel_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -103,6 +104,28 @@ TEST_F(ModeManagerTest, PreviewLoadsEachClickedModeAndStaysAfterItsOff) {
     click(manager()->Label5); // off: the previewed ramp stays
     EXPECT_FALSE(manager()->previewing());
     EXPECT_EQ(ramp()[0], 50 * 256);
+}
+
+// The disk filling up halfway through the mode file: the old mode stays whole and the user is
+// told, rather than left to think the mode saved.
+TEST_F(ModeManagerTest, ASaveFailingMidwayIsToldAndKeepsTheOldMode) {
+    saveAs(QStringLiteral("Night"));
+    const QByteArray neutral = fileBytes(QStringLiteral("Night.GMM"));
+    ASSERT_GT(neutral.size(), 1024);
+    form->HScroll[2]->setValue(60);
+    prompter.answer(Answer::Yes).answer(Answer::Ok);
+    {
+        const testsupport::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        saveAs(QStringLiteral("Night"));
+    }
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[1].text, "Cannot Save The Mode File Night.GMM");
+    EXPECT_EQ(prompter.messages[1].title, "Save Error");
+    EXPECT_EQ(prompter.messages[1].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(fileBytes(QStringLiteral("Night.GMM")), neutral);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Night.GMM"});
 }
 
 TEST_F(ModeManagerTest, BadFilesAndNamesChangeNothing) {
