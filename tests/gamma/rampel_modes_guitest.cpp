@@ -107,25 +107,40 @@ TEST_F(ModeManagerTest, PreviewLoadsEachClickedModeAndStaysAfterItsOff) {
 }
 
 // The disk filling up halfway through the mode file: the old mode stays whole and the user is
-// told, rather than left to think the mode saved.
+// told in the language in effect, rather than left to think the mode saved.
 TEST_F(ModeManagerTest, ASaveFailingMidwayIsToldAndKeepsTheOldMode) {
     saveAs(QStringLiteral("Night"));
     const QByteArray neutral = fileBytes(QStringLiteral("Night.GMM"));
     ASSERT_GT(neutral.size(), 1024);
     form->HScroll[2]->setValue(60);
-    prompter.answer(Answer::Yes).answer(Answer::Ok);
-    {
-        const testsupport::FileSizeLimit limit(1024);
-        ASSERT_TRUE(limit.active());
-        saveAs(QStringLiteral("Night"));
+    struct Case {
+        QAction* language;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {form->English, "Cannot Save The Mode File Night.GMM", "Save Error"},
+        {form->Chinese, "无法保存模式文件 Night.GMM", "保存错误"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.language->trigger();
+        prompter.messages.clear();
+        prompter.answer(Answer::Yes).answer(Answer::Ok);
+        {
+            const testsupport::FileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.active());
+            saveAs(QStringLiteral("Night"));
+        }
+        ASSERT_EQ(prompter.messages.size(), 2);
+        EXPECT_EQ(prompter.messages[1].text, c.text);
+        EXPECT_EQ(prompter.messages[1].title, c.title);
+        EXPECT_EQ(prompter.messages[1].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(fileBytes(QStringLiteral("Night.GMM")), neutral);
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Night.GMM"});
     }
-    ASSERT_EQ(prompter.messages.size(), 2);
-    EXPECT_EQ(prompter.messages[1].text, "Cannot Save The Mode File Night.GMM");
-    EXPECT_EQ(prompter.messages[1].title, "Save Error");
-    EXPECT_EQ(prompter.messages[1].icon, platform::MessageIcon::Warning);
-    EXPECT_EQ(fileBytes(QStringLiteral("Night.GMM")), neutral);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"Night.GMM"});
 }
 
 TEST_F(ModeManagerTest, BadFilesAndNamesChangeNothing) {
