@@ -34,6 +34,19 @@ QImage drawGraph(const std::optional<platform::GammaRamp>& ramp, int onTop) {
     return image;
 }
 
+const QImage& GraphPictures::graph(const std::optional<platform::GammaRamp>& ramp, int onTop) {
+    // An unread ramp is drawn as an all-zero one.
+    const platform::GammaRamp shown = ramp.value_or(platform::GammaRamp{});
+    if (drawnFor_ != shown) {
+        drawnFor_ = shown;
+        for (QImage& graph : graphs_)
+            graph = QImage();
+    }
+    QImage& graph = graphs_[size_t(onTop % 3)];
+    if (graph.isNull()) graph = drawGraph(shown, onTop % 3);
+    return graph;
+}
+
 QImage colourMixImage() {
     QImage image(PatternWidth, PatternHeight, QImage::Format_RGB32);
     const QColor corners[4] = {Qt::red, Qt::green, Qt::blue, Qt::cyan};

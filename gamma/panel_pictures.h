@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace rampel {
@@ -19,6 +20,18 @@ inline constexpr int PatternHeight = 107;
 // White, the three curves in red, green, blue, then the curve of channel `onTop` once more.
 // Without a ramp all three curves lie at level 0.
 QImage drawGraph(const std::optional<platform::GammaRamp>& ramp, int onTop);
+
+// The graphs of one ramp for the three top curves, each drawn when first wanted: the refresh
+// tick mostly reads the same ramp again and only turns the top curve.
+class GraphPictures {
+public:
+    // The same pixels as drawGraph(ramp, onTop).
+    const QImage& graph(const std::optional<platform::GammaRamp>& ramp, int onTop);
+
+private:
+    std::optional<platform::GammaRamp> drawnFor_;
+    std::array<QImage, 3> graphs_;
+};
 
 // Red, green, blue and cyan corners blended (the stored picture of pattern 0).
 QImage colourMixImage();

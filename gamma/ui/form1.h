@@ -7,6 +7,7 @@
 #include "gamma/captions.h"
 #include "gamma/gamma_engine.h"
 #include "gamma/mode_files.h"
+#include "gamma/panel_pictures.h"
 #include "platform/display/display_modes.h"
 
 #include <QPointer>
@@ -108,6 +109,7 @@ private:
     int rotation_ = 0;
     bool freeAfterMinimise_ = true;
     bool finished_ = false;
+    GraphPictures graphs_;
     QImage graph_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;

@@ -35,9 +35,12 @@ void Form1::Form_Load() {
 
 void Form1::RefreshGraph() {
     const std::optional<GammaRamp> ramp = engine_.device().ramp();
-    graph_ = drawGraph(ramp, rotation_);
+    const QImage& next = graphs_.graph(ramp, rotation_);
     rotation_ = (rotation_ + 1) % 3;
-    Picture7->setImage(graph_);
+    // Curves that do not overlap give the same pixels whichever is on top: nothing to repaint.
+    const bool unchanged = next == graph_;
+    graph_ = next;
+    if (!unchanged) Picture7->setImage(graph_);
     form2_->RefreshTable(ramp);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
         Timer1->interval() != TickMs)

@@ -35,6 +35,20 @@ TEST(Graph, EachChannelHasItsOwnCurveAndAFailedReadLiesAtZero) {
     EXPECT_EQ(unread.pixel(64, 64), qRgb(255, 255, 255));
 }
 
+TEST(Graph, KeptPicturesMatchFreshDrawingsAndFollowTheRamp) {
+    GraphPictures graphs;
+    platform::GammaRamp flat = platform::neutralRamp();
+    for (int i = 0; i < 256; ++i)
+        flat[size_t(256 + i)] = 0; // green flat at 0
+    const std::optional<platform::GammaRamp> ramps[] = {platform::neutralRamp(), flat, std::nullopt,
+                                                        platform::neutralRamp()};
+    for (const std::optional<platform::GammaRamp>& ramp : ramps)
+        for (int turn = 0; turn < 6; ++turn)
+            EXPECT_EQ(graphs.graph(ramp, turn % 3), drawGraph(ramp, turn % 3)) << "turn " << turn;
+    // A ramp of zeros and an unread one give the same picture.
+    EXPECT_EQ(graphs.graph(platform::GammaRamp{}, 2), drawGraph(std::nullopt, 2));
+}
+
 struct PatternCase {
     const char* name;
     int entry;
