@@ -1,6 +1,7 @@
 #include "extract_command.h"
 
 #include "cli.h"
+#include "count_command.h"
 #include "editor/document/palette.h"
 #include "editor/document/shared_bitmaps.h"
 #include "editor/extraction/extract_command.h"
@@ -40,24 +41,6 @@ int usageError(QTextStream& err, const QString& problem) {
 
 void refused(QTextStream& err, const QString& path, const QString& why) {
     err << path << ": " << why << '\n';
-}
-
-int count(const QStringList& files, QTextStream& out, QTextStream& err) {
-    int status = ExitOk;
-    for (const QString& path : files) {
-        QString why;
-        const auto file = platform::IconResourceFile::open(path, &why);
-        if (!file) {
-            refused(err, path, why);
-            status = ExitRefused;
-        }
-        const int n = file ? file->count() : 0;
-        if (files.size() == 1)
-            out << n << '\n';
-        else
-            out << n << '\t' << path << '\n';
-    }
-    return status;
 }
 
 int all(const QString& folder, const QStringList& files, QTextStream& err) {
@@ -186,7 +169,7 @@ int extract(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty()) return usageError(err, QStringLiteral("extract needs a FILE"));
     if (arguments.first() == QStringLiteral("--count")) {
         if (arguments.size() < 2) return usageError(err, QStringLiteral("--count needs a FILE"));
-        return count(arguments.mid(1), out, err);
+        return CountIcons(arguments.mid(1), out, err);
     }
     if (arguments.first() == QStringLiteral("--all")) {
         if (arguments.size() < 3)

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::array<char, 8> PngSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
 constexpr int DibHeaderSize = 40;
-constexpr int IconDirSize = 6;
-constexpr int IconDirEntrySize = 16;
 
 std::uint32_t be32(const QByteArray& b, std::int64_t o) {
     return std::uint32_t(u8(b, o)) << 24 | std::uint32_t(u8(b, o + 1)) << 16 |
@@ -276,31 +274,6 @@ std::optional<IconPlanes> ExtractLargeIcon(const ByteSource& source,
     auto planes = DecodeImage(source, images[size_t(chosen)], error);
     if (!planes) return std::nullopt;
     return ScaleToLarge(*planes);
-}
-
-std::optional<std::vector<ImageRef>> ReadIconDirectory(const ByteSource& source, std::int64_t base,
-                                                       std::int64_t limit) {
-    limit = std::min(limit, source.size());
-    const auto head = source.read(base, IconDirSize);
-    if (!head || u16(*head, 0) != 0 || (u16(*head, 2) != 1 && u16(*head, 2) != 2))
-        return std::nullopt;
-    const int count = u16(*head, 4);
-    if (count == 0) return std::nullopt;
-    // Entries past the end are dropped; the count may lie.
-    const std::int64_t room = std::max<std::int64_t>(0, limit - base - IconDirSize);
-    const int present = int(std::min<std::int64_t>(count, room / IconDirEntrySize));
-    const auto table = source.read(base + IconDirSize, std::int64_t(present) * IconDirEntrySize);
-    if (!table || present == 0) return std::nullopt;
-    std::vector<ImageRef> images;
-    images.reserve(size_t(present));
-    for (int i = 0; i < present; ++i) {
-        const std::int64_t e = std::int64_t(i) * IconDirEntrySize;
-        const std::int64_t size = u32(*table, e + 8);
-        const std::int64_t offset = base + std::int64_t(u32(*table, e + 12));
-        // Past the limit the image is cut to it; its decoding decides whether that is enough.
-        images.push_back({offset, std::clamp<std::int64_t>(limit - offset, 0, size)});
-    }
-    return images;
 }
 
 } // namespace platform::icons

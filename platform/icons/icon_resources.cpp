@@ -1,22 +1,10 @@
 #include "icon_resources.h"
 
-#include "ani_reader.h"
-#include "byte_source.h"
-#include "icon_images.h"
-#include "platform/surface.h"
-#include "resource_index.h"
+#include "icon_file_state.h"
 
 namespace platform {
 
 using namespace icons;
-
-struct IconResourceFile::State {
-    std::unique_ptr<ByteSource> source;
-    IconFileKind kind = IconFileKind::Pe;
-    std::unique_ptr<ResourceIndex> resources; // programs and libraries
-    std::vector<ImageRef> images;             // an icon file
-    AnimatedCursor cursor;                    // an animated cursor
-};
 
 namespace {
 
@@ -77,30 +65,6 @@ int IconResourceFile::count() const {
     return 0;
 }
 
-std::optional<IconPlanes> IconResourceFile::icon(int index, QString* error) const {
-    const State& s = *state_;
-    if (index < 0 || index >= count()) {
-        refuse(error, QStringLiteral("there is no icon %1").arg(index));
-        return std::nullopt;
-    }
-    switch (s.kind) {
-    case IconFileKind::Pe:
-    case IconFileKind::Ne: {
-        const auto images = s.resources->groupImages(index, error);
-        if (!images) return std::nullopt;
-        return ExtractLargeIcon(*s.source, *images, error);
-    }
-    case IconFileKind::Ico:
-        return ExtractLargeIcon(*s.source, s.images, error);
-    case IconFileKind::AnimatedCursor: {
-        const auto frame = s.cursor.frameOfStep(index);
-        if (!frame) return std::nullopt;
-        return ExtractLargeIcon(*s.source, FrameImages(*s.source, *frame), error);
-    }
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 bool readIndex(IconResourceFile::State& state, bool animated, QString* error) {
@@ -141,25 +105,5 @@ bool readIndex(IconResourceFile::State& state, bool animated, QString* error) {
 }
 
 } // namespace
-
-bool DrawIconEx(Surface& target, int x, int y, const IconPlanes& icon, unsigned flags) {
-    if (icon.width <= 0 || icon.height <= 0 || (flags & DI_NORMAL) == 0) return false;
-    for (int row = 0; row < icon.height; ++row) {
-        for (int col = 0; col < icon.width; ++col) {
-            const Colour colour = icon.colourAt(col, row);
-            const bool transparent = icon.transparentAt(col, row);
-            Colour out = colour;
-            if ((flags & DI_NORMAL) == DI_NORMAL) {
-                const Colour under = target.GetPixel(x + col, y + row);
-                if (under == NoColour) continue; // outside the surface
-                out = ((transparent ? under : Black) ^ colour) & White;
-            } else if (flags & DI_MASK) {
-                out = transparent ? White : Black;
-            }
-            target.SetPixelV(x + col, y + row, out);
-        }
-    }
-    return true;
-}
 
 } // namespace platform
