@@ -4,6 +4,7 @@
 
 #include "editor/cli/cli.h"
 #include "files_fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace filetest;
 using namespace lumisk;
@@ -179,3 +180,25 @@ TEST(LumiskCliBatch, UsageErrors) {
 }
 
 } // namespace
+
+// Writes that fail midway, as on a full disk: a new file leaves nothing under its name, an old
+// one stays whole, each failure is told with the save command's message and the run goes on.
+TEST(LumiskCliBatch, WritesFailingMidwayLeaveNoPartAndKeepOldFiles) {
+    QTemporaryDir out;
+    const QByteArray old(3000, 'o');
+    writeFile(out.filePath("s48-b24.ico"), old);
+    const QStringList inputs{fixture("s48-b24.ico"), fixture("s48-b8.ico"), fixture("s16-b1.ico")};
+    Outcome r;
+    {
+        const testsupport::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        r = run(QStringList{"convert", "--to", "ico", "--out-dir", out.path()} + inputs);
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(readFile(out.filePath("s48-b24.ico")), old);
+    // 48 x 48 icons need more than the limit; the 16 x 16 monochrome one fits under it.
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"s16-b1.ico", "s48-b24.ico"}));
+    EXPECT_EQ(r.err, fixture("s48-b24.ico") + ": 无法保存图标 s48-b24.ico\n" +
+                         fixture("s48-b8.ico") + ": 无法保存图标 s48-b8.ico\n");
+}

@@ -95,6 +95,17 @@ TEST_P(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(entries(dir.path()), QStringList{"doc.ico"});
 }
 
+TEST_P(AtomicFile, ANewFileFailingMidwayLeavesNothingUnderItsName) {
+    bool written = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        written = writeFileAtomically(path("new.ico"), QByteArray(64 * 1024, 'n'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(entries(dir.path()), QStringList());
+}
+
 TEST_P(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     writeOld("keep.txt", "old");
