@@ -123,20 +123,7 @@ std::optional<icofile::IconPlanes> pictureAsPlanes(const QString& path, CliPromp
     // The picture loader goes by content, so does the alpha rule: PNG by its signature.
     QFile file(path);
     const bool png = file.open(QIODevice::ReadOnly) && file.read(8) == "\x89PNG\r\n\x1A\n";
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    icofile::IconPlanes planes{QImage(argb.size(), QImage::Format_RGB32),
-                               QImage(argb.size(), QImage::Format_RGB32)};
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        auto* mask = reinterpret_cast<QRgb*>(planes.mask.scanLine(y));
-        auto* colour = reinterpret_cast<QRgb*>(planes.colour.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const bool opaque = !png || qAlpha(in[x]) >= 128;
-            mask[x] = opaque ? 0xFF000000u : 0xFFFFFFFFu;
-            colour[x] = opaque ? (in[x] | 0xFF000000u) : 0xFF000000u;
-        }
-    }
-    return planes;
+    return icofile::PlanesOfPicture(picture, png);
 }
 
 struct ConvertOptions {

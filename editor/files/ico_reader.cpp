@@ -85,20 +85,7 @@ std::optional<IconPlanes> decodePng(const QByteArray& file, const ImageInfo& inf
         return std::nullopt;
     if (picture.width() != info.width || 2 * std::int64_t(picture.height()) != info.headerHeight)
         return std::nullopt;
-    picture = picture.convertToFormat(QImage::Format_ARGB32);
-    IconPlanes planes{QImage(picture.size(), QImage::Format_RGB32),
-                      QImage(picture.size(), QImage::Format_RGB32)};
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        auto* mask = reinterpret_cast<QRgb*>(planes.mask.scanLine(y));
-        auto* colour = reinterpret_cast<QRgb*>(planes.colour.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const bool opaque = qAlpha(in[x]) >= 128;
-            mask[x] = opaque ? OpaqueMask : TransparentMask;
-            colour[x] = opaque ? (in[x] | OpaqueMask) : OpaqueMask;
-        }
-    }
-    return planes;
+    return PlanesOfPicture(picture, true);
 }
 
 } // namespace
@@ -229,6 +216,23 @@ bool PassesSizeRule(double width, double height) {
 bool PassesSizeRule(const ImageInfo& info) {
     return info.headerHeight % 2 == 0 &&
            PassesSizeRule(double(info.width), double(info.headerHeight / 2));
+}
+
+IconPlanes PlanesOfPicture(const QImage& picture, bool alpha) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    IconPlanes planes{QImage(argb.size(), QImage::Format_RGB32),
+                      QImage(argb.size(), QImage::Format_RGB32)};
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(planes.mask.scanLine(y));
+        auto* colour = reinterpret_cast<QRgb*>(planes.colour.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const bool opaque = !alpha || qAlpha(in[x]) >= 128;
+            mask[x] = opaque ? OpaqueMask : TransparentMask;
+            colour[x] = opaque ? (in[x] | OpaqueMask) : OpaqueMask;
+        }
+    }
+    return planes;
 }
 
 std::optional<IconPlanes> DecodeImage(const QByteArray& file, const ImageInfo& info) {

@@ -90,4 +90,8 @@ struct IconPlanes {
 // one of those, or the image is larger than MaxDecodedSide.
 std::optional<IconPlanes> DecodeImage(const QByteArray& file, const ImageInfo& info);
 
+// A picture as the two planes: with `alpha`, alpha below 128 is transparent (and black in the
+// colour plane); everything else is opaque.
+IconPlanes PlanesOfPicture(const QImage& picture, bool alpha);
+
 } // namespace lumisk::icofile
