@@ -24,18 +24,24 @@ bool hasRandR12(Display* display) {
     return major > 1 || (major == 1 && minor >= 2);
 }
 
+struct GammaCrtc {
+    RRCrtc id;
+    int size; // entries per channel
+};
+
 // CRTCs whose gamma can be set, the active ones first in the server's order.
-std::vector<RRCrtc> gammaCrtcs(Display* display) {
-    std::vector<RRCrtc> active, idle;
+std::vector<GammaCrtc> gammaCrtcs(Display* display) {
+    std::vector<GammaCrtc> active, idle;
     Resources resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)));
     if (!resources) return {};
     for (int k = 0; k < resources->ncrtc; ++k) {
         const RRCrtc crtc = resources->crtcs[k];
-        if (XRRGetCrtcGammaSize(display, crtc) <= 0) continue;
+        const int size = XRRGetCrtcGammaSize(display, crtc);
+        if (size <= 0) continue;
         XRRCrtcInfo* info = XRRGetCrtcInfo(display, resources.get(), crtc);
         const bool on = info && info->mode != None;
         if (info) XRRFreeCrtcInfo(info);
-        (on ? active : idle).push_back(crtc);
+        (on ? active : idle).push_back({crtc, size});
     }
     active.insert(active.end(), idle.begin(), idle.end());
     return active;
@@ -43,16 +49,14 @@ std::vector<RRCrtc> gammaCrtcs(Display* display) {
 
 class XRandRGamma : public GammaDevice {
 public:
-    explicit XRandRGamma(Display* display) : display_(display) {}
+    XRandRGamma(Display* display, std::vector<GammaCrtc> crtcs)
+        : display_(display), crtcs_(std::move(crtcs)), fetched_(Clock::now()) {}
 
     bool setRamp(const GammaRamp& ramp) override {
-        const std::vector<RRCrtc> crtcs = gammaCrtcs(display_);
-        readFrom_ = crtcs;
-        fetched_ = std::chrono::steady_clock::now();
+        const std::vector<GammaCrtc>& crtcs = currentCrtcs();
         bool all = !crtcs.empty();
-        for (RRCrtc crtc : crtcs) {
-            const int size = XRRGetCrtcGammaSize(display_, crtc);
-            XRRCrtcGamma* gamma = size > 0 ? XRRAllocGamma(size) : nullptr;
+        for (const GammaCrtc& crtc : crtcs) {
+            XRRCrtcGamma* gamma = XRRAllocGamma(crtc.size);
             if (!gamma) {
                 all = false;
                 continue;
@@ -60,26 +64,21 @@ public:
             unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
             for (int c = 0; c < 3; ++c) {
                 const std::vector<std::uint16_t> spread = spreadChannel(
-                    std::span<const std::uint16_t, 256>(ramp.data() + c * 256, 256), size);
+                    std::span<const std::uint16_t, 256>(ramp.data() + c * 256, 256), crtc.size);
                 std::copy(spread.begin(), spread.end(), channels[c]);
             }
-            XRRSetCrtcGamma(display_, crtc, gamma);
+            XRRSetCrtcGamma(display_, crtc.id, gamma);
             XRRFreeGamma(gamma);
         }
+        // Applied when this returns: another client reading the ramp sees it.
         XSync(display_, False);
         return all;
     }
 
     std::optional<GammaRamp> ramp() const override {
-        // Read many times a second: the CRTC list is fetched again once a second only.
-        const auto now = std::chrono::steady_clock::now();
-        if (readFrom_.empty() || now - fetched_ > std::chrono::seconds(1)) {
-            readFrom_ = gammaCrtcs(display_);
-            fetched_ = now;
-        }
-        const std::vector<RRCrtc>& crtcs = readFrom_;
+        const std::vector<GammaCrtc>& crtcs = currentCrtcs();
         if (crtcs.empty()) return std::nullopt;
-        XRRCrtcGamma* gamma = XRRGetCrtcGamma(display_, crtcs.front());
+        XRRCrtcGamma* gamma = XRRGetCrtcGamma(display_, crtcs.front().id);
         if (!gamma) return std::nullopt;
         GammaRamp ramp{};
         const unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
@@ -94,16 +93,32 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // The ramp is read many times a second and written in bursts while a slider moves: the
+    // CRTCs and their ramp sizes (a request answered by the server, and two more per CRTC) are
+    // asked for again once a second only.
+    const std::vector<GammaCrtc>& currentCrtcs() const {
+        const Clock::time_point now = Clock::now();
+        if (crtcs_.empty() || now - fetched_ > std::chrono::seconds(1)) {
+            crtcs_ = gammaCrtcs(display_);
+            fetched_ = now;
+        }
+        return crtcs_;
+    }
+
     Display* display_;
-    mutable std::vector<RRCrtc> readFrom_;
-    mutable std::chrono::steady_clock::time_point fetched_;
+    mutable std::vector<GammaCrtc> crtcs_;
+    mutable Clock::time_point fetched_;
 };
 
 } // namespace
 
 std::unique_ptr<GammaDevice> openXRandRGamma(Display* display) {
-    if (!display || !hasRandR12(display) || gammaCrtcs(display).empty()) return nullptr;
-    return std::make_unique<XRandRGamma>(display);
+    if (!display || !hasRandR12(display)) return nullptr;
+    std::vector<GammaCrtc> crtcs = gammaCrtcs(display);
+    if (crtcs.empty()) return nullptr;
+    return std::make_unique<XRandRGamma>(display, std::move(crtcs));
 }
 
 std::unique_ptr<GammaDevice> openApplicationGamma() {
