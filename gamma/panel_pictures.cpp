@@ -49,21 +49,22 @@ const QImage& GraphPictures::graph(const std::optional<platform::GammaRamp>& ram
 
 QImage colourMixImage() {
     QImage image(PatternWidth, PatternHeight, QImage::Format_RGB32);
-    const QColor corners[4] = {Qt::red, Qt::green, Qt::blue, Qt::cyan};
+    // Red, green, blue and cyan, as (red, green, blue).
+    static constexpr int corners[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 255, 255}};
     for (int y = 0; y < PatternHeight; ++y) {
         const double v = double(y) / (PatternHeight - 1);
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < PatternWidth; ++x) {
             const double u = double(x) / (PatternWidth - 1);
             const double w[4] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v};
             double r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
-                r += w[k] * corners[k].red();
-                g += w[k] * corners[k].green();
-                b += w[k] * corners[k].blue();
+                r += w[k] * corners[k][0];
+                g += w[k] * corners[k][1];
+                b += w[k] * corners[k][2];
             }
-            image.setPixel(x, y,
-                           qRgb(platform::RoundHalfEven(r), platform::RoundHalfEven(g),
-                                platform::RoundHalfEven(b)));
+            row[x] = qRgb(platform::RoundHalfEven(r), platform::RoundHalfEven(g),
+                          platform::RoundHalfEven(b));
         }
     }
     return image;

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, Pattern,
     testing::Values(PatternCase{"MixRedCorner", 0, 0, 0, qRgb(255, 0, 0)},
                     PatternCase{"MixCyanCorner", 0, 130, 106, qRgb(0, 255, 255)},
+                    PatternCase{"MixCentreBlendsAllFour", 0, 65, 53, qRgb(64, 128, 128)},
                     PatternCase{"BarWhiteTop", 1, 0, 24, qRgb(255, 255, 255)},
                     PatternCase{"BarRed", 1, 0, 25, qRgb(255, 0, 0)},
                     PatternCase{"BarGreen", 1, 0, 52, qRgb(0, 255, 0)},
