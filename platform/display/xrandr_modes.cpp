@@ -35,16 +35,24 @@ const XRRModeInfo* modeInfo(const XRRScreenResources* resources, RRMode id) {
     return nullptr;
 }
 
-// The output the modes belong to: the primary one, else the first connected.
-RROutput chosenOutput(Display* display, XRRScreenResources* resources) {
+struct ChosenOutput {
+    RROutput id = None;
+    OutputInfo info;
+};
+
+// The output the modes belong to, with its state: the primary one, else the first connected.
+ChosenOutput chosenOutput(Display* display, XRRScreenResources* resources) {
     const RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display));
     for (int k = 0; k < resources->noutput; ++k)
-        if (resources->outputs[k] == primary && primary != None) return primary;
+        if (resources->outputs[k] == primary && primary != None)
+            return {primary, OutputInfo(XRRGetOutputInfo(display, resources, primary))};
     for (int k = 0; k < resources->noutput; ++k) {
+        // The state read to choose the output is the one its caller wants.
         OutputInfo info(XRRGetOutputInfo(display, resources, resources->outputs[k]));
-        if (info && info->connection == RR_Connected) return resources->outputs[k];
+        if (info && info->connection == RR_Connected)
+            return {resources->outputs[k], std::move(info)};
     }
-    return None;
+    return {};
 }
 
 class XRandRModes : public DisplayModes {
@@ -55,8 +63,7 @@ public:
         std::vector<DisplayMode> list;
         Resources resources(fetch());
         if (!resources) return list;
-        const RROutput output = chosenOutput(display_, resources.get());
-        OutputInfo info(output ? XRRGetOutputInfo(display_, resources.get(), output) : nullptr);
+        const OutputInfo info = chosenOutput(display_, resources.get()).info;
         if (!info) return list;
         for (int k = 0; k < info->nmode; ++k)
             if (const XRRModeInfo* mode = modeInfo(resources.get(), info->modes[k]))
@@ -69,8 +76,7 @@ public:
         now.bitsPerPixel = depth();
         Resources resources(fetch());
         if (!resources) return now;
-        const RROutput output = chosenOutput(display_, resources.get());
-        OutputInfo info(output ? XRRGetOutputInfo(display_, resources.get(), output) : nullptr);
+        const OutputInfo info = chosenOutput(display_, resources.get()).info;
         CrtcInfo crtc(info && info->crtc ? XRRGetCrtcInfo(display_, resources.get(), info->crtc)
                                          : nullptr);
         if (crtc && crtc->mode != None) {
@@ -86,8 +92,9 @@ public:
     int change(const DisplayMode& wanted) override {
         Resources resources(fetch());
         if (!resources) return DisplayChangeFailed;
-        const RROutput output = chosenOutput(display_, resources.get());
-        OutputInfo info(output ? XRRGetOutputInfo(display_, resources.get(), output) : nullptr);
+        ChosenOutput chosen = chosenOutput(display_, resources.get());
+        const RROutput output = chosen.id;
+        const OutputInfo info = std::move(chosen.info);
         if (!info || !info->crtc) return DisplayChangeFailed;
         CrtcInfo crtc(XRRGetCrtcInfo(display_, resources.get(), info->crtc));
         if (!crtc) return DisplayChangeFailed;

@@ -76,6 +76,42 @@ TEST_F(XRandRTest, NoDisplayGivesNoDevice) {
     EXPECT_FALSE(platform::openXRandRModes(nullptr));
 }
 
+TEST_F(XRandRTest, PrimaryOutputGivesTheSameModesAsTheFirstConnected) {
+    std::unique_ptr<platform::DisplayModes> modes = platform::openXRandRModes(first.display);
+    ASSERT_TRUE(modes);
+    Display* d = second.display;
+    const RROutput primaryBefore = XRRGetOutputPrimary(d, DefaultRootWindow(d));
+    const std::vector<platform::DisplayMode> listed = modes->modes();
+    const platform::DisplayMode now = modes->current();
+    ASSERT_FALSE(listed.empty());
+
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(d, DefaultRootWindow(d));
+    ASSERT_TRUE(resources);
+    RROutput connected = None;
+    for (int k = 0; k < resources->noutput && connected == None; ++k) {
+        XRROutputInfo* info = XRRGetOutputInfo(d, resources, resources->outputs[k]);
+        if (info && info->connection == RR_Connected) connected = resources->outputs[k];
+        if (info) XRRFreeOutputInfo(info);
+    }
+    XRRFreeScreenResources(resources);
+    ASSERT_NE(connected, None);
+    XRRSetOutputPrimary(d, DefaultRootWindow(d), connected);
+    XSync(d, False);
+    ASSERT_EQ(XRRGetOutputPrimary(d, DefaultRootWindow(d)), connected);
+
+    const std::vector<platform::DisplayMode> viaPrimary = modes->modes();
+    ASSERT_EQ(viaPrimary.size(), listed.size());
+    for (size_t k = 0; k < listed.size(); ++k)
+        EXPECT_EQ(std::pair(viaPrimary[k].width, viaPrimary[k].height),
+                  std::pair(listed[k].width, listed[k].height));
+    EXPECT_EQ(modes->current().width, now.width);
+    EXPECT_EQ(modes->change(now), platform::DisplayChangeSuccessful);
+
+    // The shared server as it was.
+    XRRSetOutputPrimary(d, DefaultRootWindow(d), primaryBefore);
+    XSync(d, False);
+}
+
 bool waitFor(const std::function<bool()>& done) {
     for (int k = 0; k < 200; ++k) {
         if (done()) return true;
