@@ -1,11 +1,14 @@
 // The main window's style: a menu bar's overflow arrow is loaded only when drawn, and then looks
 // as the wrapped style draws it.
 
+#include "gamma/ui/form1.h"
 #include "gamma/ui/menu_style.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,29 @@ TEST(MenuBarStyle, MenuBarThatOverflowsShowsTheArrow) {
     EXPECT_FALSE(arrow->icon().isNull());
     EXPECT_FALSE(arrow->icon().pixmap(QSize(16, 16)).isNull());
     EXPECT_FALSE(arrow->grab().isNull());
+}
+
+// The main window as the application's style draws it, menu bar included.
+QImage mainWindowUnder(QStyle* style) {
+    QApplication::setStyle(style);
+    platform::MemoryGammaDevice device;
+    platform::MemoryDisplayModes modes;
+    modes.list = {{24, 1280, 1024, 60}};
+    modes.now = modes.list[0];
+    QTemporaryDir folder;
+    rampel::Form1 form(device, modes, folder.path());
+    form.Form_Load();
+    form.timer()->stop();
+    form.RefreshGraph(); // the same top curve in both pictures
+    QApplication::processEvents();
+    return form.grab().toImage();
+}
+
+TEST(MenuBarStyle, MainWindowLooksAsUnderTheWrappedStyle) {
+    const QImage plain = mainWindowUnder(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage wrapped = mainWindowUnder(new rampel::MenuBarStyle(QStringLiteral("Fusion")));
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(wrapped, plain);
 }
 
 } // namespace
