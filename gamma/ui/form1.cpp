@@ -54,8 +54,6 @@ Form1::Form1(platform::GammaDevice& device, platform::DisplayModes& modes,
     setFixedSize(530, 300 + MenuHeight);
     createControls();
     createMenus();
-    form2_ = new Form2(device, this);
-    form2_->showModeManager = [this] { form5()->show(); };
     SwitchLanguage(Language::English);
     applyCaptions(this, Window::Form1, Language::English);
     connectControls();
@@ -183,7 +181,7 @@ void Form1::connectControls() {
     connect(Ref, &QAction::triggered, this, &Form1::RefreshLists);
     connect(Free, &QAction::triggered, this, [this](bool on) { freeAfterMinimise_ = on; });
     connect(PHide, &QAction::triggered, this, [this] { PHide->setChecked(true); });
-    connect(PDebug, &QAction::triggered, this, [this] { form2_->show(); });
+    connect(PDebug, &QAction::triggered, this, [this] { form2()->show(); });
     connect(About, &QAction::triggered, this, &Form1::showAbout);
     connect(PExitItem, &QAction::triggered, this, &Form1::PExit);
 }
@@ -196,6 +194,16 @@ void Form1::showPositions(Slider slider) {
     QScrollBar* bar = HScroll[size_t(slider)];
     const QSignalBlocker quiet(bar);
     bar->setValue(engine_.position(slider));
+}
+
+Form2* Form1::form2() {
+    if (!form2_) {
+        form2_ = new Form2(engine_.device(), this);
+        form2_->showModeManager = [this] { form5()->show(); };
+        form2_->applyLanguage(language_);
+        if (lastRamp_) form2_->RefreshTable(lastRamp_);
+    }
+    return form2_;
 }
 
 Form3* Form1::form3() {

@@ -75,8 +75,9 @@ public:
     QComboBox* Combo3 = nullptr;
     QTimer* Timer1 = nullptr;
 
-    Form2* form2() const { return form2_; }
-    // "Other Settings" and the mode manager are made when first wanted.
+    // The ramp table, "Other Settings" and the mode manager are made when first wanted; the
+    // table then starts from the ramp the last refresh read, as it would have followed it.
+    Form2* form2();
     Form3* form3();
     Form5* form5();
     common::frmAbout* aboutBox() const { return about_; }
@@ -111,6 +112,7 @@ private:
     bool finished_ = false;
     GraphPictures graphs_;
     QImage graph_;
+    std::optional<GammaRamp> lastRamp_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form5* form5_ = nullptr;

@@ -41,7 +41,8 @@ void Form1::RefreshGraph() {
     const bool unchanged = next == graph_;
     graph_ = next;
     if (!unchanged) Picture7->setImage(graph_);
-    form2_->RefreshTable(ramp);
+    lastRamp_ = ramp;
+    if (form2_) form2_->RefreshTable(ramp);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
         Timer1->interval() != TickMs)
         Timer1->setInterval(TickMs);
@@ -129,7 +130,7 @@ void Form1::SwitchLanguage(Language language) {
     fillPatterns();
     Label8->setText(channelModeCaption(int(engine_.channelMode()), language_));
     applyCaptions(this, Window::Form1, language_);
-    form2_->applyLanguage(language_);
+    if (form2_) form2_->applyLanguage(language_);
     if (form3_) form3_->applyLanguage(language_);
     if (form5_) form5_->applyLanguage(language_);
 }
@@ -150,7 +151,7 @@ void Form1::PExit() {
     if (about_) about_->close();
     if (form5_) form5_->close();
     if (form3_) form3_->close();
-    form2_->close();
+    if (form2_) form2_->close();
     hide();
     engine_.finish();
     QApplication::quit();

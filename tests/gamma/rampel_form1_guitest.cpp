@@ -185,6 +185,22 @@ TEST_F(RampelTest, EveryTickReadsTheRampAndTurnsTheTopCurve) {
     EXPECT_EQ(form->form2()->boxWrites(), writes + 1);
 }
 
+TEST_F(RampelTest, RampTableOpenedLateShowsTheRampAndLanguageInEffect) {
+    platform::GammaRamp other = platform::neutralRamp();
+    for (int i = 0; i < 256; ++i)
+        other[size_t(256 + i)] = 0; // green flat
+    device.setRamp(other);
+    form->RefreshGraph();
+    form->Chinese->trigger();
+    form->PDebug->trigger(); // the table's first showing
+    rampel::Form2* table = form->form2();
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(table->Text1[5]->text(), "1280");
+    EXPECT_EQ(table->Text2[5]->text(), "0");
+    EXPECT_EQ(table->Label22->text(), "编辑模式");
+    EXPECT_EQ(table->windowTitle(), "低级查看");
+}
+
 TEST_F(RampelTest, FailedDisplayModeChangeIsReported) {
     modes.answer = platform::DisplayChangeBadMode;
     prompter.answer(platform::Answer::Ok);
