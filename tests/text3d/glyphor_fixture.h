@@ -4,6 +4,7 @@
 
 #include "platform/colour.h"
 #include "platform/surface.h"
+#include "support/test_paths.h"
 #include "text3d/logo_picture.h"
 
 #include <QFileInfo>
@@ -21,8 +22,7 @@ namespace glyphortest {
 using platform::Colour;
 
 inline QString dataPath(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/text3d/") +
-           name;
+    return testsupport::testDataPath(QStringLiteral("text3d/") + name);
 }
 
 // DejaVu Sans Mono from the test data, at a pixel size, so glyphs do not depend on the machine.
