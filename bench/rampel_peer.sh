@@ -6,8 +6,20 @@ set -uo pipefail
 source "$(dirname "$0")/peer_lib.sh"
 ensure_display
 
-ours=($(measure 5 3000 "$build_dir/bin/rampel"))
-peer=($(measure 5 3000 "$build_dir/bin/chromik"))
+# The two take turns, run by run, so that other work on the machine weighs on both alike.
+ours_runs=() peer_runs=()
+for _ in 1 2 3 4 5; do
+  ours_runs+=("$(measure 1 3000 "$build_dir/bin/rampel")")
+  peer_runs+=("$(measure 1 3000 "$build_dir/bin/chromik")")
+done
+medians() {
+  local t m
+  t=$(printf '%s\n' "$@" | awk '{print $1}' | grep -v -- - | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  m=$(printf '%s\n' "$@" | awk '{print $2}' | grep -v -- - | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  echo "${t:--} ${m:--}"
+}
+ours=($(medians "${ours_runs[@]}"))
+peer=($(medians "${peer_runs[@]}"))
 row "rampel start to first window (vs chromik)" "${ours[0]}" "${peer[0]}" ms
 row "rampel peak memory idle (vs chromik)" "$(kib_to_mib "${ours[1]}")" "$(kib_to_mib "${peer[1]}")" MiB
 
