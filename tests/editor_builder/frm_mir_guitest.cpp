@@ -158,11 +158,7 @@ TEST_F(FrmMirTest, ABuildFailingMidwayIsToldAndKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString output = dir.filePath("two.ico");
     const QByteArray old(1000, 'o');
-    {
-        QFile file(output);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    ASSERT_TRUE(testsupport::writeOldFile(output, old));
     choose(output);
     prompter.answer(platform::Answer::Ok);
     {
@@ -173,9 +169,6 @@ TEST_F(FrmMirTest, ABuildFailingMidwayIsToldAndKeepsTheOldFile) {
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(prompter.messages.front().text, "无法创建文件 " + output);
     EXPECT_EQ(prompter.messages.front().icon, platform::MessageIcon::Warning);
-    QFile file(output);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"two.ico"});
+    EXPECT_EQ(testsupport::fileBytes(output), old);
+    EXPECT_EQ(testsupport::folderEntries(dir.path()), QStringList{"two.ico"});
 }

@@ -168,11 +168,7 @@ TEST(IconBuilder, AWriteFailingMidwayKeepsTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("joined.ico");
     const QByteArray old(3000, 'o');
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    ASSERT_TRUE(testsupport::writeOldFile(path, old));
     bool written = true;
     {
         const testsupport::FileSizeLimit limit(2048);
@@ -180,11 +176,8 @@ TEST(IconBuilder, AWriteFailingMidwayKeepsTheOldFileWhole) {
         written = builder.WriteTo(path);
     }
     EXPECT_FALSE(written);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"joined.ico"});
+    EXPECT_EQ(testsupport::fileBytes(path), old);
+    EXPECT_EQ(testsupport::folderEntries(dir.path()), QStringList{"joined.ico"});
 }
 
 TEST(IconBuilder, EveryCutOfAGoodIconIsRefusedCleanly) {

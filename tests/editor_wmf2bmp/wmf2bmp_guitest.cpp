@@ -119,11 +119,7 @@ TEST_F(ConverterWindow, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
     click(QStringLiteral("PLAN.WMF"));
     const QByteArray old(8192, 'o');
     const QString target = program.filePath(QStringLiteral("PLAN.BMP"));
-    {
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    ASSERT_TRUE(testsupport::writeOldFile(target, old));
     prompter.answerInput(target).answer(platform::Answer::Ok);
     {
         const testsupport::FileSizeLimit limit(4096); // the bitmap is 262,254 bytes
@@ -134,12 +130,8 @@ TEST_F(ConverterWindow, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(prompter.messages[0].text, QStringLiteral("无法保存位图 ") + target);
     EXPECT_EQ(prompter.messages[0].title, QStringLiteral("保存为BMP位图"));
     EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(
-        QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{QStringLiteral("PLAN.BMP")});
+    EXPECT_EQ(testsupport::fileBytes(target), old);
+    EXPECT_EQ(testsupport::folderEntries(program.path()), QStringList{QStringLiteral("PLAN.BMP")});
 }
 
 TEST_F(ConverterWindow, SavingWithoutAChosenFileAsksNothing) {

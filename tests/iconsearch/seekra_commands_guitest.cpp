@@ -130,11 +130,7 @@ TEST_F(SeekraCommands, SavesFailingMidwayAreToldAndKeepTheOldFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        {
-            QFile file(target);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(old);
-        }
+        ASSERT_TRUE(testsupport::writeOldFile(target, old));
         prompter.messages.clear();
         {
             const testsupport::FileSizeLimit limit(100); // an icon file is over 300 bytes
@@ -145,12 +141,8 @@ TEST_F(SeekraCommands, SavesFailingMidwayAreToldAndKeepTheOldFile) {
         EXPECT_EQ(prompter.messages[0].text, c.told);
         EXPECT_EQ(prompter.messages[0].title, QStringLiteral("保存图标"));
         EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), old);
-        EXPECT_EQ(
-            QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"Icon 2.ico"});
+        EXPECT_EQ(testsupport::fileBytes(target), old);
+        EXPECT_EQ(testsupport::folderEntries(out.path()), QStringList{"Icon 2.ico"});
     }
 }
 

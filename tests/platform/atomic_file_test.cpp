@@ -14,16 +14,8 @@ using platform::Durability;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry of a folder: a failed write must leave no temporary file behind.
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
+using testsupport::fileBytes;
+using testsupport::folderEntries;
 
 // Every case holds for both ways of writing: a batch's unsynced new files are just as whole.
 class AtomicFile : public testing::TestWithParam<Durability> {
@@ -44,13 +36,13 @@ protected:
 
 TEST_P(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
     ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("first")));
-    EXPECT_EQ(readAll(path("a.bin")), QByteArray("first"));
+    EXPECT_EQ(fileBytes(path("a.bin")), QByteArray("first"));
     ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray("2nd")));
-    EXPECT_EQ(readAll(path("a.bin")), QByteArray("2nd")); // shorter content, no old tail
+    EXPECT_EQ(fileBytes(path("a.bin")), QByteArray("2nd")); // shorter content, no old tail
     ASSERT_TRUE(writeFileAtomically(path("a.bin"), QByteArray()));
     EXPECT_TRUE(QFile::exists(path("a.bin")));
     EXPECT_EQ(QFile(path("a.bin")).size(), 0);
-    EXPECT_EQ(entries(dir.path()), QStringList{"a.bin"});
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.bin"});
 }
 
 TEST_P(AtomicFile, BinaryAndChineseNamesSurvive) {
@@ -59,7 +51,7 @@ TEST_P(AtomicFile, BinaryAndChineseNamesSurvive) {
         bytes.append(char(i));
     const QString name = QStringLiteral("图标 1.ico");
     ASSERT_TRUE(writeFileAtomically(path(name), bytes));
-    EXPECT_EQ(readAll(path(name)), bytes);
+    EXPECT_EQ(fileBytes(path(name)), bytes);
 }
 
 TEST_P(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
@@ -73,8 +65,8 @@ TEST_P(AtomicFile, ImpossiblePathsFailWithoutSideEffects) {
     for (const QString& target : cases) {
         EXPECT_FALSE(writeFileAtomically(target, QByteArray("new"))) << target.toStdString();
     }
-    EXPECT_EQ(readAll(path("plain")), QByteArray("I am a file"));
-    EXPECT_EQ(entries(dir.path()), QStringList{"plain"});
+    EXPECT_EQ(fileBytes(path("plain")), QByteArray("I am a file"));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"plain"});
 }
 
 TEST_P(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
@@ -91,8 +83,8 @@ TEST_P(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     }
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(readAll(path("doc.ico")), old);
-    EXPECT_EQ(entries(dir.path()), QStringList{"doc.ico"});
+    EXPECT_EQ(fileBytes(path("doc.ico")), old);
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"doc.ico"});
 }
 
 TEST_P(AtomicFile, ANewFileFailingMidwayLeavesNothingUnderItsName) {
@@ -103,7 +95,7 @@ TEST_P(AtomicFile, ANewFileFailingMidwayLeavesNothingUnderItsName) {
         written = writeFileAtomically(path("new.ico"), QByteArray(64 * 1024, 'n'));
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(entries(dir.path()), QStringList());
+    EXPECT_EQ(folderEntries(dir.path()), QStringList());
 }
 
 TEST_P(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
@@ -113,7 +105,7 @@ TEST_P(AtomicFile, AReadOnlyFolderRefusesTheWrite) {
     const bool written = writeFileAtomically(path("keep.txt"), "new");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
-    EXPECT_EQ(readAll(path("keep.txt")), QByteArray("old"));
+    EXPECT_EQ(fileBytes(path("keep.txt")), QByteArray("old"));
 }
 
 TEST_P(AtomicFile, ANewFileGetsTheUsualPermissions) {

@@ -3,6 +3,11 @@
 // the write returns short and SIGXFSZ is ignored. Root ignores permission bits but not this
 // limit, so it proves a writer's failure path in every environment.
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -34,5 +39,22 @@ private:
     struct sigaction previousAction_ {};
     bool active_ = false;
 };
+
+// The old file a failing write must leave whole. False when it could not be written.
+inline bool writeOldFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of a folder, hidden ones too: a failed write must leave nothing behind.
+inline QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
 
 } // namespace testsupport

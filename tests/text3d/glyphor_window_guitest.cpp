@@ -415,11 +415,7 @@ TEST_F(WindowTest, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
     for (const bool designState : {false, true}) {
         SCOPED_TRACE(designState);
         if (designState) click(window.CmdSpezials);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(old);
-        }
+        ASSERT_TRUE(testsupport::writeOldFile(path, old));
         prompter.messages.clear();
         prompter.answerFile(path).answer(platform::Answer::Ok);
         {
@@ -431,12 +427,8 @@ TEST_F(WindowTest, ASaveFailingMidwayIsToldAndKeepsTheOldFile) {
         EXPECT_EQ(prompter.messages[0].text, "无法保存图像 " + path);
         EXPECT_EQ(prompter.messages[0].title, "Vantorel3D文字编辑器");
         EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), old);
-        EXPECT_EQ(
-            QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"logo.bmp"});
+        EXPECT_EQ(testsupport::fileBytes(path), old);
+        EXPECT_EQ(testsupport::folderEntries(out.path()), QStringList{"logo.bmp"});
     }
 }
 
