@@ -12,8 +12,13 @@
 
 namespace {
 
+// Every execution replaces two settings files, each synced to the disk first: on a memory file
+// system, where there is one, that costs nothing and the executions go a thousand times faster.
 QTemporaryDir& home() {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/vantorel-settings-fuzz-XXXXXX")
+                                 : QDir::tempPath() +
+                                       QStringLiteral("/vantorel-settings-fuzz-XXXXXX"));
     return dir;
 }
 
