@@ -1,6 +1,7 @@
 // The lumisk-cli program itself: it starts without the GUI libraries, counts icons on its own
 // and names the commands module it cannot find instead of failing silently.
 
+#include "support/run_program.h"
 #include "support/test_paths.h"
 
 #include <QFile>
@@ -17,14 +18,8 @@ struct Outcome {
 };
 
 Outcome run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    Outcome r;
-    if (!process.waitForFinished(60000)) return r;
-    r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
+    const testsupport::Ran ran = testsupport::runProgram(program, arguments);
+    return {ran.status, QString::fromUtf8(ran.out), QString::fromUtf8(ran.err)};
 }
 
 const QString Program = QStringLiteral(LUMISK_CLI_PROGRAM);

@@ -7,6 +7,7 @@
 #include "editor/files/ico_writer.h"
 #include "editor/files/multi_image.h"
 #include "files_fixture.h"
+#include "support/run_program.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -20,21 +21,10 @@ namespace {
 
 const QString Python = QStringLiteral("/usr/bin/python3");
 
-struct Ran {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using testsupport::Ran;
 
 Ran runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    Ran ran;
-    if (!process.waitForFinished(60000)) return ran;
-    ran.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ran.out = process.readAllStandardOutput();
-    ran.err = process.readAllStandardError();
-    return ran;
+    return testsupport::runProgram(program, arguments);
 }
 
 bool haveTools() {

@@ -1,0 +1,28 @@
+#pragma once
+// Runs another program to its end (at most a minute) and keeps what it printed.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+struct Ran {
+    int status = -1; // -1: it did not finish, or crashed
+    QByteArray out;
+    QByteArray err;
+};
+
+inline Ran runProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    Ran ran;
+    if (!process.waitForFinished(60000)) return ran;
+    ran.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    ran.out = process.readAllStandardOutput();
+    ran.err = process.readAllStandardError();
+    return ran;
+}
+
+} // namespace testsupport
