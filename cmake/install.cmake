@@ -11,9 +11,11 @@ foreach(program ${vantorel_window_programs} lumisk-cli)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
-# lumisk-cli's commands that need the GUI libraries; the program looks for them here.
+# lumisk-cli's modules (the icon count, the commands that need the GUI libraries); the program
+# looks for them here.
 if(TARGET lumisk-cli-commands)
-  install(TARGETS lumisk-cli-commands LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vantorel)
+  install(TARGETS lumisk-cli-count lumisk-cli-commands
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vantorel)
 endif()
 
 foreach(program ${vantorel_window_programs})

@@ -1,49 +1,21 @@
 #include "platform/atomic_file.h"
 
+#include "platform/posix/new_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <optional>
-#include <unistd.h>
 
 namespace platform {
-
-namespace {
-
-// A new file written unnamed in its folder and linked under its name once whole. Nothing when
-// that cannot be done here (the name exists, the file system has no unnamed files, /proc is
-// missing): the caller then takes the synced way.
-std::optional<bool> writeNewFileUnsynced(const QString& path, const QByteArray& bytes) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) return std::nullopt;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false; // a full disk or a size limit: nothing was named
-        }
-        done += n;
-    }
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const QByteArray name = QFile::encodeName(path);
-    const bool linked =
-        ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
-    ::close(fd);
-    if (!linked) return std::nullopt;
-    return true;
-}
-
-} // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability) {
     if (path.isEmpty()) return false;
     if (durability == Durability::NewFilesUnsynced) {
-        if (const auto written = writeNewFileUnsynced(path, bytes)) return *written;
+        // Where that cannot be done here, the synced way below.
+        const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+        const NewFileWrite written =
+            writeNewFileUnsynced(name.constData(), bytes.constData(), size_t(bytes.size()));
+        if (written != NewFileWrite::NotHere) return written == NewFileWrite::Written;
     }
     QSaveFile file(path);
     // Renaming over the old file is the point; never fall back to writing it in place.

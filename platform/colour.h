@@ -2,7 +2,6 @@
 // Colours travel through the whole suite as 0x00BBGGRR integers, red in the low byte. Negative
 // values are markers, never real colours, and keep their meaning wherever they appear.
 
-#include <QRgb>
 #include <cstdint>
 
 namespace platform {
@@ -22,10 +21,12 @@ constexpr int red(Colour c) { return c & 0xFF; }
 constexpr int green(Colour c) { return (c >> 8) & 0xFF; }
 constexpr int blue(Colour c) { return (c >> 16) & 0xFF; }
 
-// Qt keeps 0xAARRGGBB; the conversion happens only where pixels meet Qt.
-constexpr QRgb toQRgb(Colour c) {
-    return 0xFF000000u | (QRgb(red(c)) << 16) | (QRgb(green(c)) << 8) | QRgb(blue(c));
+// Qt keeps 0xAARRGGBB (QRgb, an unsigned 32-bit value); the conversion happens only where pixels
+// meet Qt or a picture decoder.
+constexpr std::uint32_t toQRgb(Colour c) {
+    return 0xFF000000u | (std::uint32_t(red(c)) << 16) | (std::uint32_t(green(c)) << 8) |
+           std::uint32_t(blue(c));
 }
-constexpr Colour fromQRgb(QRgb q) { return rgb(int((q >> 16) & 0xFF), int((q >> 8) & 0xFF), int(q & 0xFF)); }
+constexpr Colour fromQRgb(std::uint32_t q) { return rgb(int((q >> 16) & 0xFF), int((q >> 8) & 0xFF), int(q & 0xFF)); }
 
 } // namespace platform

@@ -1,20 +1,20 @@
-// lumisk-cli: counting icons needs only the resource reader and QtCore, so the program starts
-// without the GUI libraries and answers "extract --count" by itself; every other command is in
-// the commands module, loaded when asked for (beside the program in the build tree, in the
-// library folder once installed).
+// lumisk-cli starts without Qt. A plain PNG converted to a new file it does by itself; the icon
+// count is in a module on QtCore alone, every other command in a module with the GUI libraries
+// (images, fonts). Modules sit beside the program in the build tree and in the library folder
+// once installed.
 
-#include "editor/cli/cli.h"
-#include "editor/cli/count_command.h"
+#include "editor/cli/quick_convert.h"
 
-#include <QCoreApplication>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* ModuleName = "lumisk-cli-commands.so";
+constexpr int ExitRefused = 1;
+constexpr int NotACount = -1; // the count module's answer for a command line it leaves
 
 std::string programFolder() {
     char path[4096];
@@ -25,41 +25,43 @@ std::string programFolder() {
     return slash == std::string::npos ? "." : program.substr(0, slash);
 }
 
-int runCommandsModule(int argc, char** argv) {
+using Entry = int (*)(int, char**);
+
+// The module's entry point, or nothing after saying on standard error why not.
+Entry loadModule(const char* module, const char* entryName) {
     const std::string folder = programFolder();
-    void* module = nullptr;
+    void* handle = nullptr;
     std::string tried;
     for (const std::string& place : {folder, folder + "/" + LUMISK_CLI_MODULE_FROM_BIN}) {
-        const std::string path = place + "/" + ModuleName;
-        module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module) break;
+        const std::string path = place + "/" + module;
+        handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) break;
         tried += "\n  " + std::string(::dlerror());
     }
-    if (!module) {
+    if (!handle) {
         std::fprintf(stderr, "lumisk-cli: cannot load its commands:%s\n", tried.c_str());
-        return lumisk::cli::ExitRefused;
+        return nullptr;
     }
-    using Entry = int (*)(int, char**);
-    const auto entry = reinterpret_cast<Entry>(::dlsym(module, "lumisk_cli_main"));
-    if (!entry) {
-        std::fprintf(stderr, "lumisk-cli: %s has no commands\n", ModuleName);
-        return lumisk::cli::ExitRefused;
-    }
-    return entry(argc, argv);
+    const auto entry = reinterpret_cast<Entry>(::dlsym(handle, entryName));
+    if (!entry) std::fprintf(stderr, "lumisk-cli: %s has no commands\n", module);
+    return entry;
+}
+
+bool looksLikeCount(int argc, char** argv) {
+    return argc >= 4 && std::strcmp(argv[1], "extract") == 0 &&
+           std::strcmp(argv[2], "--count") == 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!lumisk::cli::CountsIconsOnly(arguments)) return runCommandsModule(argc, argv);
-    QCoreApplication application(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int status = lumisk::cli::CountIcons(arguments.mid(2), out, err);
-    out.flush();
-    err.flush();
-    return status;
+    if (lumisk::cli::QuickConvert(argc, argv) == lumisk::cli::QuickOutcome::Converted) return 0;
+    if (looksLikeCount(argc, argv)) {
+        const Entry count = loadModule("lumisk-cli-count.so", "lumisk_cli_count_main");
+        if (!count) return ExitRefused;
+        const int status = count(argc, argv);
+        if (status != NotACount) return status;
+    }
+    const Entry commands = loadModule("lumisk-cli-commands.so", "lumisk_cli_main");
+    return commands ? commands(argc, argv) : ExitRefused;
 }

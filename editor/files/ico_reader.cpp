@@ -1,6 +1,6 @@
 #include "ico_reader.h"
 
-#include "ico_layout.h"
+#include "editor/codec/ico_layout.h"
 #include "platform/bounded_file.h"
 #include "platform/little_endian.h"
 

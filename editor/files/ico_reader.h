@@ -3,6 +3,8 @@
 // one image into a mask plane and a colour plane. The file is held in memory and every size and
 // offset is checked against its end (and an image's own resource) before a byte is read.
 
+#include "editor/codec/ico_layout.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -19,23 +21,6 @@ inline constexpr int MaxDecodedSide = 256;
 
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<QByteArray> ReadIconFileBytes(const QString& path);
-
-struct IconDirHeader {
-    std::uint16_t reserved = 0;
-    std::uint16_t type = 0;
-    std::uint16_t count = 0;
-};
-
-struct IconDirEntry {
-    std::uint8_t width = 0;
-    std::uint8_t height = 0;
-    std::uint8_t colourCount = 0;
-    std::uint8_t reserved = 0;
-    std::uint16_t planes = 0;   // a cursor keeps its hot spot x here
-    std::uint16_t bitCount = 0; // and its hot spot y here
-    std::uint32_t bytesInRes = 0;
-    std::uint32_t imageOffset = 0;
-};
 
 std::optional<IconDirHeader> ReadDirHeader(const QByteArray& file);
 std::optional<IconDirEntry> ReadDirEntry(const QByteArray& file, int index);

@@ -1,9 +1,9 @@
 #pragma once
-// Writing the open icon as a single-image .ico, a .cur with a hot spot, or a .bmp, in the colour
-// class the caller classified (IconDepth 2, 16, 256 or -1 for 1, 4, 8 or 24 bits per pixel).
-// Rows are stored bottom row first; the mask plane is always 1 bit (1 = transparent). Files are
-// replaced atomically: a failed write leaves the old file whole.
+// Writing the open icon's surfaces as a single-image .ico, a .cur with a hot spot, or a .bmp: the
+// codec's bytes (editor/codec/icon_encoder.h) for Qt's pictures. Files are replaced atomically: a
+// failed write leaves the old file whole.
 
+#include "editor/codec/icon_encoder.h"
 #include "editor/document/palette.h"
 #include "editor/files/ico_reader.h"
 #include "platform/surface.h"
@@ -13,11 +13,6 @@
 #include <cstdint>
 
 namespace lumisk::icofile {
-
-// The icon directory every icon and cursor file starts with: the 6-byte header (type 1 an icon,
-// 2 a cursor) and one 16-byte entry per image. Every writer of those files writes them here.
-void AppendDirHeader(QByteArray& out, std::uint16_t type, std::uint16_t count);
-void AppendDirEntry(QByteArray& out, const IconDirEntry& entry);
 
 // The image block of an icon or cursor: bitmap header (its image size field as given), palette,
 // colour plane, mask plane. Palette256 is rebuilt from the colour plane for 8 bits. Empty when

@@ -1,6 +1,6 @@
 #include "multi_image.h"
 
-#include "ico_layout.h"
+#include "editor/codec/ico_layout.h"
 #include "ico_reader.h"
 #include "ico_writer.h"
 #include "platform/atomic_file.h"

@@ -206,14 +206,16 @@ TEST(DebianPackage, ListsTheInstallTreeWithItsDependencies) {
                  << "./usr/share/icons/hicolor/48x48/apps/" + program + ".png";
     for (const QString& name : DataFiles)
         expected << "./usr/share/vantorel/" + name;
-    expected << "./usr/share/man/man1/lumisk-cli.1";
+    expected << "./usr/share/man/man1/lumisk-cli.1"
+             << "./usr/lib/vantorel/lumisk-cli-count.so"
+             << "./usr/lib/vantorel/lumisk-cli-commands.so";
     for (const QString& path : expected)
         EXPECT_TRUE(contents.out.contains(path + u'\n')) << path.toStdString();
 
     const Outcome depends = run(dpkgDeb, {"-f", deb, "Depends"});
     ASSERT_EQ(depends.status, 0);
     for (const char* package :
-         {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
+         {"libc6", "libpng16-16", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
         EXPECT_TRUE(depends.out.contains(QLatin1String(package)))
             << package << " missing from: " << depends.out.toStdString();
 }

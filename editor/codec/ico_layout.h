@@ -1,5 +1,5 @@
 #pragma once
-// Sizes of the pieces of the icon, cursor and bitmap files the editor writes and reads: rows,
+// The directory fields and sizes of the pieces of the icon, cursor and bitmap files the editor writes and reads: rows,
 // palettes, image blocks. Rows are padded to whole 32-bit words, which for 16, 32 and 48 pixel
 // images is the editor's own rule (S / 8 bytes of a 1-bit row, then two zero bytes unless S = 32).
 
@@ -64,5 +64,23 @@ constexpr std::int64_t BitmapPixelOffset(int bitCount) {
 constexpr std::int64_t BitmapFileBytes(int size, int bitCount) {
     return BitmapPixelOffset(bitCount) + size * RowBytes(size, bitCount);
 }
+
+// The icon directory every icon and cursor file starts with: a header, then one entry per image.
+struct IconDirHeader {
+    std::uint16_t reserved = 0;
+    std::uint16_t type = 0;
+    std::uint16_t count = 0;
+};
+
+struct IconDirEntry {
+    std::uint8_t width = 0;
+    std::uint8_t height = 0;
+    std::uint8_t colourCount = 0;
+    std::uint8_t reserved = 0;
+    std::uint16_t planes = 0;   // a cursor keeps its hot spot x here
+    std::uint16_t bitCount = 0; // and its hot spot y here
+    std::uint32_t bytesInRes = 0;
+    std::uint32_t imageOffset = 0;
+};
 
 } // namespace lumisk::icofile
