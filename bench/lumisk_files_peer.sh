@@ -3,7 +3,9 @@
 # (ours / peer, per item; below 1 we are faster).
 #   - decoding a 32 x 32 8-bit icon, and decoding plus encoding it, in one process: our Google
 #     benchmark against Pillow in one Python process;
-#   - converting 1,000 PNG files to .ico one program run each: lumisk-cli against icotool -c.
+#   - converting 1,000 PNG files to .ico one program run each, and in one run, and one file
+#     alone (hyperfine): lumisk-cli against icotool -c;
+#   - listing an icon's images, one run per file: lumisk-cli info against icotool -l.
 # Pillow lives in the system Python (/usr/bin/python3); another python3 on PATH may lack it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +18,9 @@ files=${LUMISK_PEER_FILES:-1000}
 for need in "$bench" "$cli" "$python"; do
   [[ -x "$need" ]] || { echo "lumisk_files_peer: $need is missing; build first" >&2; exit 0; }
 done
-command -v icotool >/dev/null || { echo "lumisk_files_peer: icotool is missing" >&2; exit 0; }
+for tool in icotool hyperfine; do
+  command -v "$tool" >/dev/null || { echo "lumisk_files_peer: $tool is missing" >&2; exit 0; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -130,24 +134,18 @@ peer = ($end - $mid) * 1e3
 print(f'lumisk-cli convert --to ico of $files files in one run vs a loop of icotool -c (target ratio <= 0.1)\t{ours:.0f} ms\t{peer:.0f} ms\t{ours / peer:.3f}')
 "
 
-# One file, whole process, median of 41 runs, each writing a new file (target: no slower than
-# icotool -c). Replacing an existing file waits for the disk first, which icotool never does.
-one() {
-  local output=$1 times="" t0 t1
-  shift
-  for _ in $(seq 1 41); do
-    rm -f "$output"
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    t1=$(date +%s%N)
-    times+="$(((t1 - t0) / 1000)) "
-  done
-  echo "$times" | tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
-}
-o=$(one "$work/one.ico" "$cli" convert "$work/png/f0001.png" "$work/one.ico")
-p=$(one "$work/one-peer.ico" icotool -c -o "$work/one-peer.ico" "$work/png/f0001.png")
-printf 'lumisk-cli convert of one file vs icotool -c (target ratio <= 1)\t%s us\t%s us\t%s\n' \
-  "$o" "$p" "$(awk -v a="$o" -v b="$p" 'BEGIN {printf "%.2f", a / b}')"
+# One file, whole process (target: no slower than icotool -c): hyperfine's median of 300 runs
+# each, without a shell between, each run writing a new file (replacing an existing one waits
+# for the disk first, which icotool never does).
+hyperfine -N --warmup 20 --runs 300 --export-json "$work/one.json" \
+  --prepare "rm -f $work/one.ico" "$cli convert $work/png/f0001.png $work/one.ico" \
+  --prepare "rm -f $work/one-peer.ico" "icotool -c -o $work/one-peer.ico $work/png/f0001.png" \
+  >/dev/null 2>&1
+"$python" - "$work/one.json" <<'EOF2'
+import json, sys
+ours, peer = (r["median"] * 1e6 for r in json.load(open(sys.argv[1]))["results"])
+print(f"lumisk-cli convert of one file vs icotool -c (target ratio <= 1)\t{ours:.0f} us\t{peer:.0f} us\t{ours / peer:.2f}")
+EOF2
 
 # Listing the images, one run per file.
 start=$(seconds)

@@ -7,8 +7,7 @@
 
 // The count's exit status, or NotACount when the command line is not one the count answers by
 // itself (a request for help, say): the program then loads the full commands.
-extern "C" __attribute__((visibility("default"))) int lumisk_cli_count_main(int argc,
-                                                                            char** argv) {
+extern "C" __attribute__((visibility("default"))) int lumisk_cli_count_main(int argc, char** argv) {
     constexpr int NotACount = -1;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

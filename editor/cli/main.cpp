@@ -27,14 +27,16 @@ std::string programFolder() {
 
 using Entry = int (*)(int, char**);
 
-// The module's entry point, or nothing after saying on standard error why not.
+// The module's entry point, or nothing after saying on standard error why not. Its calls are
+// bound when first made: binding all of them (and Qt's) at load costs a count more than a tenth
+// of its time, and the modules come from the same build as the program.
 Entry loadModule(const char* module, const char* entryName) {
     const std::string folder = programFolder();
     void* handle = nullptr;
     std::string tried;
     for (const std::string& place : {folder, folder + "/" + LUMISK_CLI_MODULE_FROM_BIN}) {
         const std::string path = place + "/" + module;
-        handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (handle) break;
         tried += "\n  " + std::string(::dlerror());
     }

@@ -70,8 +70,8 @@ icofile::EncodedBytes encode(const PngPlanes& planes, const std::string& kind) {
     if (kind == "ico")
         return icofile::EncodeIcon(mask, colour, icofile::ClassifyDepthOf(colour, true), palettes);
     if (kind == "cur")
-        return icofile::EncodeCursor(mask, colour, icofile::ClassifyDepthOf(colour, true),
-                                     palettes, 0, 0);
+        return icofile::EncodeCursor(mask, colour, icofile::ClassifyDepthOf(colour, true), palettes,
+                                     0, 0);
     // The icon over white, white AND mask XOR colour, where white AND mask is the mask.
     std::vector<std::uint32_t> composite(planes.colour.size());
     for (std::size_t i = 0; i < composite.size(); ++i)

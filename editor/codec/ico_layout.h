@@ -1,7 +1,8 @@
 #pragma once
-// The directory fields and sizes of the pieces of the icon, cursor and bitmap files the editor writes and reads: rows,
-// palettes, image blocks. Rows are padded to whole 32-bit words, which for 16, 32 and 48 pixel
-// images is the editor's own rule (S / 8 bytes of a 1-bit row, then two zero bytes unless S = 32).
+// The directory fields and sizes of the pieces of the icon, cursor and bitmap files the editor
+// writes and reads: rows, palettes, image blocks. Rows are padded to whole 32-bit words, which for
+// 16, 32 and 48 pixel images is the editor's own rule (S / 8 bytes of a 1-bit row, then two zero
+// bytes unless S = 32).
 
 #include <cstdint>
 

@@ -12,7 +12,8 @@ using platform::le::append16;
 using platform::le::append32;
 
 // The 40-byte header both an icon image and a bitmap file start their picture with.
-void putInfoHeader(EncodedBytes& out, int width, int height, int bitCount, std::uint32_t imageSize) {
+void putInfoHeader(EncodedBytes& out, int width, int height, int bitCount,
+                   std::uint32_t imageSize) {
     append32(out, BitmapInfoHeaderSize);
     append32(out, std::uint32_t(width));
     append32(out, std::uint32_t(height));
@@ -117,8 +118,8 @@ void buildBitmapPalette(ModPalette& palettes, const PixelView& image, ColourInde
 // The palette block and the colour plane of an image in the class's encoding. icon selects the
 // palette layout of 8 bits: black and white reserved (icons, cursors) or not (bitmaps). A colour
 // the palette lacks keeps the index of the pixel written before it.
-void putPaletteAndColours(EncodedBytes& out, const PixelView& image, int bitCount, ModPalette& palettes,
-                          bool icon) {
+void putPaletteAndColours(EncodedBytes& out, const PixelView& image, int bitCount,
+                          ModPalette& palettes, bool icon) {
     int previous = 0;
     ColourIndex index;
     // Neighbouring pixels mostly share their colour: look each run up once.
@@ -161,8 +162,8 @@ void putPaletteAndColours(EncodedBytes& out, const PixelView& image, int bitCoun
 }
 
 EncodedBytes encodeSingle(std::uint16_t type, std::uint16_t field10, std::uint16_t field12,
-                        const PixelView& mask, const PixelView& colour,
-                        int iconDepth, ModPalette& palettes) {
+                          const PixelView& mask, const PixelView& colour, int iconDepth,
+                          ModPalette& palettes) {
     const EncodedBytes image = EncodeIconImage(mask, colour, iconDepth, palettes);
     if (image.empty()) return {};
     const int size = colour.width;
@@ -178,8 +179,8 @@ EncodedBytes encodeSingle(std::uint16_t type, std::uint16_t field10, std::uint16
 
 } // namespace
 
-EncodedBytes EncodeIconImage(const PixelView& mask, const PixelView& colour,
-                           int iconDepth, ModPalette& palettes, std::uint32_t imageSizeField) {
+EncodedBytes EncodeIconImage(const PixelView& mask, const PixelView& colour, int iconDepth,
+                             ModPalette& palettes, std::uint32_t imageSizeField) {
     const int bitCount = BitCountOfDepth(iconDepth);
     if (bitCount == 0 || !squareOfOneSize(colour, mask) || colour.width > 255) return {};
     const int size = colour.width;
@@ -192,13 +193,13 @@ EncodedBytes EncodeIconImage(const PixelView& mask, const PixelView& colour,
 }
 
 EncodedBytes EncodeIcon(const PixelView& mask, const PixelView& colour, int iconDepth,
-                      ModPalette& palettes) {
+                        ModPalette& palettes) {
     const int bitCount = BitCountOfDepth(iconDepth);
     return encodeSingle(TypeIcon, 1, std::uint16_t(bitCount), mask, colour, iconDepth, palettes);
 }
 
-EncodedBytes EncodeCursor(const PixelView& mask, const PixelView& colour,
-                        int iconDepth, ModPalette& palettes, int hotSpotX, int hotSpotY) {
+EncodedBytes EncodeCursor(const PixelView& mask, const PixelView& colour, int iconDepth,
+                          ModPalette& palettes, int hotSpotX, int hotSpotY) {
     return encodeSingle(TypeCursor, std::uint16_t(hotSpotX), std::uint16_t(hotSpotY), mask, colour,
                         iconDepth, palettes);
 }

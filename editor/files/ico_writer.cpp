@@ -23,8 +23,8 @@ QByteArray toQByteArray(const EncodedBytes& bytes) {
 QByteArray EncodeIconImage(const platform::Surface& mask, const platform::Surface& colour,
                            int iconDepth, ModPalette& palettes, std::uint32_t imageSizeField) {
     const QImage maskImage = rgb32(mask), colourImage = rgb32(colour);
-    return toQByteArray(EncodeIconImage(ViewOf(maskImage), ViewOf(colourImage), iconDepth,
-                                        palettes, imageSizeField));
+    return toQByteArray(EncodeIconImage(ViewOf(maskImage), ViewOf(colourImage), iconDepth, palettes,
+                                        imageSizeField));
 }
 
 QByteArray EncodeIcon(const platform::Surface& mask, const platform::Surface& colour, int iconDepth,
