@@ -21,7 +21,7 @@ template <typename Bytes> void append32(Bytes& out, std::uint32_t value) {
 // Overwrites the four bytes at `at`, which must lie inside `out`.
 template <typename Bytes> void patch32(Bytes& out, std::ptrdiff_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
-        out[at + i] = char((value >> (8 * i)) & 0xFF);
+        out.data()[at + i] = char((value >> (8 * i)) & 0xFF);
 }
 
 inline std::uint16_t read16(const unsigned char* p) {

@@ -83,7 +83,9 @@ bool decodeRgba(Reading& reading, int size, unsigned char* rgba, png_bytep* rows
     }
     png_set_read_fn(png, &reading, readBytes);
     png_set_user_limits(png, png_uint_32(size), png_uint_32(size));
-    png_set_chunk_malloc_max(png, reading.file.size() + 1024);
+    // Compressed text and colour profiles unpack to at most this; a larger one is left to the
+    // full command.
+    png_set_chunk_malloc_max(png, png_alloc_size_t(1) << 20);
     png_read_info(png, info);
     const int depth = png_get_bit_depth(png, info);
     const int type = png_get_color_type(png, info);

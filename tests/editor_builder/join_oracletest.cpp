@@ -3,8 +3,8 @@
 
 #include "builder_data.h"
 #include "editor/cli/cli.h"
+#include "support/run_program.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 using buildertest::dataFile;
@@ -12,14 +12,12 @@ using buildertest::dataFile;
 namespace {
 
 QString runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << ": "
-                      << process.readAllStandardError().toStdString();
+    const testsupport::Ran ran = testsupport::runProgram(program, arguments);
+    if (ran.status != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << ran.err.toStdString();
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(ran.out);
 }
 
 } // namespace

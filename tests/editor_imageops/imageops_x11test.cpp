@@ -5,12 +5,12 @@
 #include "editor/imageops_ui/frm_snap.h"
 #include "editor_tools/window_fixture.h"
 #include "imageops_fixture.h"
+#include "support/pillow.h"
 #include "support/test_paths.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,11 +93,9 @@ QImage pillowRead(const QString& path) {
                          "im = Image.open(sys.argv[1]).convert('RGBA')\n"
                          "print(im.size[0], im.size[1])\n"
                          "print(im.tobytes().hex())\n";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) return {};
-    const QList<QByteArray> lines = python.readAllStandardOutput().split('\n');
+    const testsupport::Ran ran = testsupport::runPython(QString::fromLatin1(script), {path});
+    if (ran.status != 0) return {};
+    const QList<QByteArray> lines = ran.out.split('\n');
     if (lines.size() < 2) return {};
     const QList<QByteArray> size = lines[0].split(' ');
     const int w = size.value(0).toInt();

@@ -3,8 +3,8 @@
 
 #include "editor/cli/cli.h"
 #include "platform/metafile/metafile.h"
+#include "support/pillow.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,35 +24,16 @@ TEST(Wmf2BmpOracle, PillowReadsThePlayedPicture) {
         const QImage played = platform::renderMetafile(input);
         ASSERT_FALSE(played.isNull());
 
-        QProcess python;
-        // Debian's interpreter, where python3-pil installs Pillow.
-        python.start(
-            QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys\n"
-                            "from PIL import Image\n"
-                            "im = Image.open(sys.argv[1])\n"
-                            "sys.stdout.write('%s %s %dx%d\\n' % (im.format, im.mode, *im.size))\n"
-                            "sys.stdout.flush()\n"
-                            "sys.stdout.buffer.write(im.convert('RGB').tobytes())\n"),
-             output});
-        ASSERT_TRUE(python.waitForFinished(60000));
-        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-        const QByteArray answer = python.readAllStandardOutput();
-        const int newline = int(answer.indexOf('\n'));
-        ASSERT_GT(newline, 0);
+        const testsupport::PillowView view = testsupport::readWithPillow(output);
         EXPECT_EQ(
-            answer.left(newline),
-            QStringLiteral("BMP RGB %1x%2").arg(played.width()).arg(played.height()).toLatin1());
-        const QByteArray pixels = answer.mid(newline + 1);
-        ASSERT_EQ(pixels.size(), qsizetype(played.width()) * played.height() * 3);
+            view.description,
+            QStringLiteral("BMP RGB %1x%2").arg(played.width()).arg(played.height()).toLatin1())
+            << view.error.toStdString();
+        ASSERT_EQ(view.rgb.size(), played.size());
         int differing = 0;
         for (int y = 0; y < played.height(); ++y)
-            for (int x = 0; x < played.width(); ++x) {
-                const qsizetype o = (qsizetype(y) * played.width() + x) * 3;
-                differing += qRgb(quint8(pixels[o]), quint8(pixels[o + 1]),
-                                  quint8(pixels[o + 2])) != (played.pixel(x, y) | 0xFF000000u);
-            }
+            for (int x = 0; x < played.width(); ++x)
+                differing += view.rgb.pixel(x, y) != (played.pixel(x, y) | 0xFF000000u);
         EXPECT_EQ(differing, 0) << name;
     }
 }

@@ -4,21 +4,18 @@
 #include "editor/document/palette.h"
 #include "iconsearch/icon_saving.h"
 #include "support/file_size_limit.h"
+#include "support/run_program.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 QByteArray run(const QStringList& arguments, int* status) {
-    QProcess process;
-    process.start(QStringLiteral("icotool"), arguments);
-    *status = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-                  ? process.exitCode()
-                  : -1;
-    return process.readAllStandardOutput() + process.readAllStandardError();
+    const testsupport::Ran ran = testsupport::runProgram(QStringLiteral("icotool"), arguments);
+    *status = ran.status;
+    return ran.out + ran.err;
 }
 
 bool haveIcotool() {

@@ -5,12 +5,12 @@
 
 #include "editor/languages/language_file.h"
 #include "platform/shell.h"
+#include "support/run_program.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,19 +29,9 @@ struct Outcome {
 };
 
 Outcome run(const QString& program, const QStringList& arguments, int timeoutMs = 120000) {
-    QProcess process;
-    process.start(program, arguments);
-    Outcome r;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        r.err = program + QStringLiteral(" did not finish");
-        return r;
-    }
-    r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
+    const testsupport::Ran ran = testsupport::runProgram(program, arguments, timeoutMs);
+    if (ran.status == -1) return {-1, {}, program + QStringLiteral(" did not finish")};
+    return {ran.status, QString::fromUtf8(ran.out), QString::fromUtf8(ran.err)};
 }
 
 // The entries of a desktop file's main group.

@@ -3,10 +3,9 @@
 
 #include "picture_pattern.h"
 #include "platform/pictures.h"
+#include "support/pillow.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,22 +14,14 @@ using platform::pictures::saveBitmap;
 
 namespace {
 
-// The system Python carries Pillow; another python3 may come first on the search path.
-QString python() {
-    if (QFile::exists("/usr/bin/python3")) return "/usr/bin/python3";
-    return QStandardPaths::findExecutable("python3");
-}
-
 // Runs a Python script with the given arguments; returns its standard output.
 QByteArray runPython(const QString& script, const QStringList& arguments) {
-    QProcess process;
-    process.start(python(), QStringList{"-c", script} + arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << "python failed: " << process.readAllStandardError().toStdString();
+    const testsupport::Ran ran = testsupport::runPython(script, arguments);
+    if (ran.status != 0) {
+        ADD_FAILURE() << "python failed: " << ran.err.toStdString();
         return {};
     }
-    return process.readAllStandardOutput();
+    return ran.out;
 }
 
 using picturestest::pattern;

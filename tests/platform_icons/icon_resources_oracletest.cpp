@@ -4,11 +4,11 @@
 
 #include "icon_builder.h"
 #include "platform/icons/icon_resources.h"
+#include "support/run_program.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,12 +22,9 @@ namespace {
 const QString Data = QStringLiteral(ICON_TEST_DATA);
 
 QByteArray run(const QString& program, const QStringList& arguments, int* status = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    const bool done = process.waitForFinished(60000);
-    if (status)
-        *status = done && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
+    const testsupport::Ran ran = testsupport::runProgram(program, arguments);
+    if (status) *status = ran.status;
+    return ran.out;
 }
 
 bool haveTools() {

@@ -1,5 +1,5 @@
 #pragma once
-// Runs another program to its end (at most a minute) and keeps what it printed.
+// Runs another program to its end (at most a minute unless told) and keeps what it printed.
 
 #include <QByteArray>
 #include <QProcess>
@@ -14,11 +14,15 @@ struct Ran {
     QByteArray err;
 };
 
-inline Ran runProgram(const QString& program, const QStringList& arguments) {
+inline Ran runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 60000) {
     QProcess process;
     process.start(program, arguments);
     Ran ran;
-    if (!process.waitForFinished(60000)) return ran;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return ran;
+    }
     ran.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     ran.out = process.readAllStandardOutput();
     ran.err = process.readAllStandardError();

@@ -1,10 +1,10 @@
 // The saved picture as an outside reader (Pillow) sees it: a 24-bit bitmap of the picture.
 
+#include "support/pillow.h"
 #include "window_fixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 
 using namespace glyphortest;
 
@@ -12,16 +12,13 @@ namespace {
 
 // Pillow's mode, size and a digest of the RGB bytes of the file.
 QString pillowSees(const QString& path) {
-    QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c",
-                  "import sys, hashlib\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
-                  "print(im.format, im.mode, im.size[0], im.size[1], im.info.get('compression', 0),"
-                  " hashlib.md5(im.convert('RGB').tobytes()).hexdigest())",
-                  path});
-    if (!python.waitForFinished(30000)) return "python did not finish";
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(python.readAllStandardError());
+    const testsupport::Ran ran = testsupport::runPython(
+        "import sys, hashlib\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
+        "print(im.format, im.mode, im.size[0], im.size[1], im.info.get('compression', 0),"
+        " hashlib.md5(im.convert('RGB').tobytes()).hexdigest())",
+        {path});
+    if (ran.status == -1) return "python did not finish";
+    return QString::fromUtf8(ran.out).trimmed() + QString::fromUtf8(ran.err);
 }
 
 QString rgbDigest(const QImage& image) {
