@@ -72,13 +72,17 @@ void readBytes(png_structp png, png_bytep out, png_size_t count) {
 bool decodeRgba(Reading& reading, int size, unsigned char* rgba, png_bytep* rows) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
     if (!png) return false;
+    // The chunks after the pixels are read into a structure of their own, as the picture
+    // loader reads them: without one, libpng would pass over them unchecked (a second palette,
+    // say, which the loader refuses).
     png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
+    png_infop end = png_create_info_struct(png);
+    if (!info || !end) {
+        png_destroy_read_struct(&png, &info, &end);
         return false;
     }
     if (setjmp(reading.failed)) {
-        png_destroy_read_struct(&png, &info, nullptr);
+        png_destroy_read_struct(&png, &info, &end);
         return false;
     }
     png_set_read_fn(png, &reading, readBytes);
@@ -89,8 +93,8 @@ bool decodeRgba(Reading& reading, int size, unsigned char* rgba, png_bytep* rows
     png_read_info(png, info);
     const int depth = png_get_bit_depth(png, info);
     const int type = png_get_color_type(png, info);
-    if (depth > 8) { // 16-bit channels: the loader rounds them its own way
-        png_destroy_read_struct(&png, &info, nullptr);
+    if (depth > 8) { // 16-bit channels: how they become 8 bits is the picture loader's business
+        png_destroy_read_struct(&png, &info, &end);
         return false;
     }
     png_set_expand(png); // palette to RGB, low gray depths to 8 bits, tRNS to alpha
@@ -99,14 +103,14 @@ bool decodeRgba(Reading& reading, int size, unsigned char* rgba, png_bytep* rows
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != png_size_t(size) * 4) {
-        png_destroy_read_struct(&png, &info, nullptr);
+        png_destroy_read_struct(&png, &info, &end);
         return false;
     }
     for (int y = 0; y < size; ++y)
         rows[y] = rgba + std::size_t(y) * std::size_t(size) * 4;
     png_read_image(png, rows);
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
+    png_read_end(png, end);
+    png_destroy_read_struct(&png, &info, &end);
     return !reading.warned;
 }
 

@@ -73,6 +73,7 @@ const Case Cases[] = {
     {"rgba8-32x16.png", false},
     {"rgba8-cut.png", false},
     {"rgba8-exif.png", false},
+    {"palette1-second-plte.png", false},
     {"rgba8-bad-crc.png", false},
 };
 

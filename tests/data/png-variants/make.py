@@ -88,3 +88,6 @@ open("rgba8-exif.png", "wb").write(data[:-12] + chunk + data[-12:])
 # A damaged pixel chunk: one byte of IDAT's data flipped, its checksum left.
 pos = data.index(b"IDAT") + 8
 open("rgba8-bad-crc.png", "wb").write(data[:pos] + bytes([data[pos] ^ 0x55]) + data[pos + 1:])
+# palette1-second-plte.png is not made here: the quick reader's fuzz target found it (a palette
+# picture whose pixel data is followed by a second palette and more pixel data, which the picture
+# loader refuses).
