@@ -31,9 +31,12 @@ std::string kindOf(std::string_view path) {
     return kind;
 }
 
-// A whole regular file of at most the cap, or nothing (FIFOs and devices are never opened for
-// reading: O_NONBLOCK keeps a FIFO's open from waiting, fstat then turns it away).
+// A whole regular file of at most the cap, or nothing. A FIFO or device is refused before it is
+// opened; the open itself does not wait (O_NONBLOCK) and the opened file is checked again, in
+// case the name changed in between.
 std::optional<std::string> readSmallFile(const char* path) {
+    struct stat named {};
+    if (::stat(path, &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat info {};

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using lumisk::cli::QuickConvert;
 using lumisk::cli::QuickOutcome;
@@ -111,6 +112,7 @@ TEST(QuickConvert, LeavesOptionsIconsExistingFilesAndOddNamesToTheFullCommand) {
         file.write("old");
     }
     QFile::copy(png, dir.filePath("picture.ico"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.png")).constData(), 0600), 0);
     const struct {
         QStringList arguments;
         const char* why;
@@ -124,6 +126,7 @@ TEST(QuickConvert, LeavesOptionsIconsExistingFilesAndOddNamesToTheFullCommand) {
         {{"convert", png, dir.filePath("no-folder/a.ico")}, "a missing folder"},
         {{"convert", dir.filePath("missing.png"), dir.filePath("c.ico")}, "a missing input"},
         {{"convert", "/dev/zero", dir.filePath("d.ico")}, "a device"},
+        {{"convert", dir.filePath("fifo.png"), dir.filePath("e.ico")}, "a FIFO, never waited on"},
         {{"info", png}, "another command"},
     };
     for (const auto& l : left) {
