@@ -3,6 +3,7 @@
 
 #include "editor/cli/cli.h"
 #include "editor/cli/quick_convert.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
 #include <QFile>
@@ -144,4 +145,18 @@ TEST(QuickConvert, KindsAreCaseBlindAsTheFullCommandsAre) {
     ASSERT_EQ(quick({"convert", png, dir.filePath("UPPER.ICO")}), QuickOutcome::Converted);
     ASSERT_EQ(fullCommand({"convert", png, dir.filePath("lower.ico")}), lumisk::cli::ExitOk);
     EXPECT_EQ(fileBytes(dir.filePath("UPPER.ICO")), fileBytes(dir.filePath("lower.ico")));
+}
+
+// A write that fails midway (a full disk) names nothing and leaves the file to the full command,
+// which then says why.
+TEST(QuickConvert, AFailedWriteNamesNothing) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath("a.ico");
+    {
+        const testsupport::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(quick({"convert", variant("rgba8.png"), output}),
+                  QuickOutcome::LeftToFullCommand);
+    }
+    EXPECT_EQ(testsupport::folderEntries(dir.path()), QStringList());
 }
