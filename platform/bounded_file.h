@@ -1,20 +1,13 @@
 #pragma once
-// Reading files that come from outside: only regular files, never more than a cap. A FIFO, a
-// socket or a device is refused before it is opened for reading (a FIFO would block, /dev/zero
-// never ends, and their reported size of 0 proves nothing).
+// Reading files that come from outside into Qt's bytes: only regular files, never more than a
+// cap (the reading itself is platform/posix/bounded_read.h).
+
+#include "platform/posix/bounded_read.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace platform {
-
-enum class FileRefusal {
-    None,
-    Missing,    // no such file, or not reachable
-    NotRegular, // a folder, FIFO, socket or device
-    TooLarge,   // longer than the cap (whole reads only)
-    Unreadable, // it exists but reading failed
-};
 
 struct BoundedRead {
     QByteArray bytes;

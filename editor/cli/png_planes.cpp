@@ -1,5 +1,7 @@
 #include "png_planes.h"
 
+#include "editor/codec/picture_planes.h"
+
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -126,17 +128,17 @@ std::optional<PngPlanes> ReadPngPlanes(std::string_view file) {
     reading.file = file;
     if (!decodeRgba(reading, *size, rgba.data(), rows.data())) return std::nullopt;
 
-    constexpr std::uint32_t Opaque = 0xFF000000u, White = 0xFFFFFFFFu;
     PngPlanes planes;
     planes.size = *size;
     planes.mask.resize(pixels);
     planes.colour.resize(pixels);
     for (std::size_t i = 0; i < pixels; ++i) {
         const unsigned char* p = &rgba[4 * i];
-        const bool opaque = p[3] >= 128;
-        planes.mask[i] = opaque ? Opaque : White;
-        planes.colour[i] =
-            opaque ? Opaque | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2] : Opaque;
+        const std::uint32_t argb =
+            std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        const icofile::PlanePixels pixels = icofile::PlanesOfPixel(argb, true);
+        planes.mask[i] = pixels.mask;
+        planes.colour[i] = pixels.colour;
     }
     return planes;
 }

@@ -3,21 +3,18 @@
 #include "editor/cli/png_planes.h"
 #include "editor/codec/colour_index.h"
 #include "editor/codec/icon_encoder.h"
+#include "platform/posix/bounded_read.h"
 #include "platform/posix/new_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lumisk::cli {
 
 namespace {
 
 // Larger pictures are never this small an icon's; the full command reads them.
-constexpr off_t MaxQuickFileBytes = 1 << 20;
+constexpr std::int64_t MaxQuickFileBytes = 1 << 20;
 
 // The extension of the path's file name, lower case: what follows its last dot.
 std::string kindOf(std::string_view path) {
@@ -31,32 +28,13 @@ std::string kindOf(std::string_view path) {
     return kind;
 }
 
-// A whole regular file of at most the cap, or nothing. A FIFO or device is refused before it is
-// opened; the open itself does not wait (O_NONBLOCK) and the opened file is checked again, in
-// case the name changed in between.
+// A whole regular file of at most the cap (never a FIFO or device), or nothing.
 std::optional<std::string> readSmallFile(const char* path) {
-    struct stat named {};
-    if (::stat(path, &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxQuickFileBytes) {
-        std::string data(std::size_t(info.st_size) + 1, '\0'); // one more shows a grown file
-        std::size_t done = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += std::size_t(n);
-            if (done == data.size()) break;
-        }
-        if (done < data.size()) {
-            data.resize(done);
-            bytes = std::move(data);
-        }
-    }
-    ::close(fd);
+    std::string bytes;
+    if (platform::readRegularFileUpTo(path, MaxQuickFileBytes + 1, bytes) !=
+            platform::FileRefusal::None ||
+        std::int64_t(bytes.size()) > MaxQuickFileBytes)
+        return std::nullopt;
     return bytes;
 }
 

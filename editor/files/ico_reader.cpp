@@ -1,6 +1,7 @@
 #include "ico_reader.h"
 
 #include "editor/codec/ico_layout.h"
+#include "editor/codec/picture_planes.h"
 #include "platform/bounded_file.h"
 #include "platform/little_endian.h"
 
@@ -10,9 +11,6 @@
 namespace lumisk::icofile {
 
 namespace {
-
-constexpr QRgb OpaqueMask = 0xFF000000u;      // black
-constexpr QRgb TransparentMask = 0xFFFFFFFFu; // white
 
 // Little-endian and big-endian reads over the file, each preceded by a range check of its own.
 class Bytes {
@@ -227,9 +225,9 @@ IconPlanes PlanesOfPicture(const QImage& picture, bool alpha) {
         auto* mask = reinterpret_cast<QRgb*>(planes.mask.scanLine(y));
         auto* colour = reinterpret_cast<QRgb*>(planes.colour.scanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            const bool opaque = !alpha || qAlpha(in[x]) >= 128;
-            mask[x] = opaque ? OpaqueMask : TransparentMask;
-            colour[x] = opaque ? (in[x] | OpaqueMask) : OpaqueMask;
+            const PlanePixels pixels = PlanesOfPixel(in[x], alpha);
+            mask[x] = pixels.mask;
+            colour[x] = pixels.colour;
         }
     }
     return planes;
@@ -300,10 +298,10 @@ std::optional<IconPlanes> DecodeImage(const QByteArray& file, const ImageInfo& i
             break;
         case 32:
             for (int x = 0; x < w; ++x) {
-                const unsigned char* p = in + 4 * x;
-                const bool opaque = !alpha || p[3] >= 128;
-                colour[x] = opaque ? qRgb(p[2], p[1], p[0]) : OpaqueMask;
-                mask[x] = opaque ? OpaqueMask : TransparentMask;
+                // Blue, green, red, alpha in the file: one little-endian 0xAARRGGBB word.
+                const PlanePixels pixels = PlanesOfPixel(platform::le::read32(in + 4 * x), alpha);
+                colour[x] = pixels.colour;
+                mask[x] = pixels.mask;
             }
             break;
         }
